@@ -1,0 +1,36 @@
+#include "scoring.h"
+
+namespace Scoring {
+
+QString formatPercent(double ratio, const QLocale &locale)
+{
+    return locale.toString(ratio * 100.0, 'f', 2) + u'%';
+}
+
+QString scoreLine(const QString &correctCount, int answeredCount)
+{
+    return QString::number(correctCount.toInt()) + QStringLiteral(" out of ") + QString::number(answeredCount);
+}
+
+double ratio(const QString &correctCount, int answeredCount)
+{
+    return double(correctCount.toInt()) / double(answeredCount);
+}
+
+Result findWinner(const QList<double> &ratios)
+{
+    Result result;
+    for (const double r : ratios) {
+        if (r > result.highScore)
+            result.highScore = r;
+    }
+    for (qsizetype p = 0; p < ratios.size(); ++p) {
+        if (ratios[p] == result.highScore) {
+            ++result.tieCount;
+            result.winnerIndex = qint16(p + 1);
+        }
+    }
+    return result;
+}
+
+} // namespace Scoring

@@ -1,0 +1,18 @@
+#include "desktopplatform.h"
+#include "fontsubstitutions.h"
+#include "program.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // the program ends when its last window unloads, not when one hides
+    app.setQuitOnLastWindowClosed(false);
+    FontSubstitutions::install();
+
+    DesktopPlatform platform;
+    Program program(platform);
+    program.start();
+    return app.exec();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+
+// Where the program's data files lie: all in the application folder.
+struct DataFiles
+{
+    std::array<QString, 5> questionFiles; // quest1.dat to quest5.dat
+    QString configFile;
+    QString appFolder; // ends in exactly one separator
+
+    // Each name is joined to the folder by exactly one separator, also when
+    // the folder already ends in one (a root folder).
+    static DataFiles in(const QString &folder, QChar separator = u'/');
+};

@@ -1,0 +1,67 @@
+#include "questiondraw.h"
+
+#include "questionfile.h"
+
+namespace QuestionDraw {
+
+qint16 levelOffset(const QString &levelSetting, qint16 previousOffset)
+{
+    if (levelSetting == u"Level = 0")
+        return 0;
+    if (levelSetting == u"Level = 80")
+        return 80;
+    if (levelSetting == u"Level = 160")
+        return 160;
+    return previousOffset;
+}
+
+qint16 drawRecordNumber(RandomSource &random, const TimeOfDay &clock, qint16 levelOffset)
+{
+    random.seed(clock());
+    return qint16(int(random.next() * BandSize + 1) + levelOffset);
+}
+
+qint16 drawFileIndex(RandomSource &random, const TimeOfDay &clock)
+{
+    random.seed(clock());
+    const int index = int(random.next() * 5) + 1;
+    return qint16(index > 5 ? 5 : index);
+}
+
+QList<qint16> drawRecordNumbers(RandomSource &random, const TimeOfDay &clock, qint16 count,
+                                qint16 levelOffset)
+{
+    Q_ASSERT(count <= BandSize);
+    QList<qint16> numbers;
+    numbers.reserve(count);
+    while (numbers.size() < count) {
+        const qint16 number = drawRecordNumber(random, clock, levelOffset);
+        if (!numbers.contains(number))
+            numbers.append(number);
+    }
+    return numbers;
+}
+
+Drawn drawAndRead(const DataFiles &files, RandomSource &random, const TimeOfDay &clock,
+                  qint16 count, qint16 levelOffset)
+{
+    Drawn drawn;
+    drawn.recordNumbers = drawRecordNumbers(random, clock, count, levelOffset);
+    drawn.records.reserve(count);
+    drawn.fileIndexes.reserve(count);
+    qint16 fileIndex = 1;
+    for (const qint16 number : std::as_const(drawn.recordNumbers)) {
+        RecordRead read = readQuestionRecord(files.questionFiles[fileIndex - 1], number);
+        if (!read.ok()) {
+            drawn.error = read.error;
+            return drawn;
+        }
+        drawn.records.append(read.bytes);
+        drawn.fileIndexes.append(fileIndex);
+        fileIndex = drawFileIndex(random, clock);
+    }
+    drawn.nextFileIndex = fileIndex;
+    return drawn;
+}
+
+} // namespace QuestionDraw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "datafiles.h"
+#include "questionrecord.h"
+#include "randomsource.h"
+
+#include <QList>
+#include <QString>
+
+// The draw of a game's questions from the level band and the five files.
+namespace QuestionDraw {
+
+constexpr int BandSize = 79; // the last record of each band of 80 is never read
+
+// The band of a level line; an unrecognised line keeps the previous band.
+qint16 levelOffset(const QString &levelSetting, qint16 previousOffset);
+
+// One record number of the band, from a fresh seeding.
+qint16 drawRecordNumber(RandomSource &random, const TimeOfDay &clock, qint16 levelOffset);
+
+// The file (1 to 5) of the next record, from a fresh seeding.
+qint16 drawFileIndex(RandomSource &random, const TimeOfDay &clock);
+
+// Distinct record numbers for positions 1 to count, in order.
+QList<qint16> drawRecordNumbers(RandomSource &random, const TimeOfDay &clock, qint16 count,
+                                qint16 levelOffset);
+
+struct Drawn
+{
+    QList<qint16> recordNumbers;
+    QList<QByteArray> records; // raw, one per question
+    QList<qint16> fileIndexes; // the file each record came from
+    qint16 nextFileIndex = 1;  // the choice made after the last record
+    QString error;             // the first failure; the draw stops there
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Draws and reads a game's questions: the first from quest1.dat, each later
+// one from a file chosen at random.
+Drawn drawAndRead(const DataFiles &files, RandomSource &random, const TimeOfDay &clock,
+                  qint16 count, qint16 levelOffset);
+
+} // namespace QuestionDraw

@@ -1,0 +1,82 @@
+#include "controls.h"
+
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace Controls {
+
+QFont font(const QString &family, double points, bool italic, int weight)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setItalic(italic);
+    f.setWeight(QFont::Weight(weight));
+    return f;
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel *label(QWidget *container, const LabelSpec &spec)
+{
+    auto *label = new QLabel(container);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setGeometry(Twips::rect(spec.twips.x(), spec.twips.y(), spec.twips.width(), spec.twips.height()));
+    // captions come from players and question files: never markup
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(spec.alignment | Qt::AlignTop);
+    label->setText(spec.caption);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, spec.text);
+    label->setPalette(palette);
+    if (spec.background)
+        setBackground(label, *spec.background);
+    if (spec.font)
+        label->setFont(*spec.font);
+    return label;
+}
+
+QPushButton *button(QWidget *container, const char *name, QRect twips, const QString &caption)
+{
+    auto *button = new QPushButton(caption, container);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox *frame(QWidget *container, const char *name, QRect twips, const QString &caption,
+                 std::optional<QColor> background, std::optional<QColor> captionColour,
+                 std::optional<QFont> captionFont)
+{
+    auto *frame = new QGroupBox(literalCaption(caption), container);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (background)
+        setBackground(frame, *background);
+    if (captionColour) {
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, *captionColour);
+        frame->setPalette(palette);
+    }
+    if (captionFont)
+        frame->setFont(*captionFont);
+    return frame;
+}
+
+QString literalCaption(const QString &text)
+{
+    QString escaped = text;
+    return escaped.replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace Controls

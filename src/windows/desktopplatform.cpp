@@ -1,0 +1,54 @@
+#include "desktopplatform.h"
+
+#include "yesnoprompt.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTime>
+
+#include <cstdio>
+
+Platform::Answer DesktopPlatform::askYesNo(const QString &text, const QString &title)
+{
+    return YesNoPrompt::ask(text, title) ? Answer::Yes : Answer::No;
+}
+
+void DesktopPlatform::endProgram()
+{
+    // No window may take another event before the loop ends.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->hide();
+    QCoreApplication::exit(exit_status);
+}
+
+void DesktopPlatform::fail(const QString &message)
+{
+    std::fprintf(stderr, "quizhall: %s\n", qPrintable(message));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quizhall"), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    exit_status = 1;
+    endProgram();
+}
+
+QSize DesktopPlatform::screenSizeTwips() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QSize pixels = screen->geometry().size();
+    return QSize(pixels.width() * 15, pixels.height() * 15);
+}
+
+QString DesktopPlatform::applicationFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+double DesktopPlatform::timeOfDay() const
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}

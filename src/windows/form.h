@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class Shell;
+
+// A window of the program. The object and its own variables live for the
+// whole run; its controls exist only while it is loaded. A form may be
+// unloaded from inside one of its own handlers: the controls go away once
+// the handler has returned to the event loop.
+class Form
+{
+public:
+    explicit Form(Shell &shell);
+    virtual ~Form();
+
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    // Creates the controls in their design state and runs Form_Load to its
+    // end. False when Form_Load failed; the form is then unloaded again.
+    bool load();
+    void show();
+    // Modal for the whole program, without a nested event loop, so that a
+    // window can be unloaded from inside the dialog.
+    void showModal();
+    void unload();
+
+    bool isLoaded() const { return !window.isNull(); }
+    QWidget *widget() const { return window; }
+
+protected:
+    // Builds the top-level widget with all its controls.
+    virtual QWidget *createControls() = 0;
+    // False when the load failed and was reported; nothing more happens then.
+    virtual bool Form_Load() = 0;
+    // The controls are gone; forget every pointer to them.
+    virtual void controlsDestroyed() {}
+
+    // Centres the window on the whole screen, top first, then left.
+    void centre();
+
+    Shell &shell;
+
+private:
+    friend class FormCloseFilter;
+    QPointer<QWidget> window;
+};

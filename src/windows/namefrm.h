@@ -1,0 +1,29 @@
+#pragma once
+
+#include "form.h"
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+// The player entry window: up to five names, then OK.
+class namefrm : public Form
+{
+public:
+    explicit namefrm(Shell &shell);
+
+    // The text of name box player(index), 0 to 4; empty while not loaded.
+    QString playerText(int index) const;
+
+protected:
+    QWidget *createControls() override;
+    bool Form_Load() override;
+    void controlsDestroyed() override;
+
+private:
+    void cmd_ok_Click();
+
+    std::array<QLineEdit *, 5> player{};
+    QPushButton *cmd_ok = nullptr;
+};
