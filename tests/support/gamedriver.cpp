@@ -1,0 +1,80 @@
+#include "gamedriver.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+GameDriver::GameDriver(int records)
+    : bank(records)
+    , platform(bank.folder())
+    , program(std::make_unique<Program>(platform))
+{
+    program->start();
+}
+
+GameDriver::~GameDriver()
+{
+    program.reset();
+    settle();
+}
+
+QLineEdit *GameDriver::nameBox(int index) const
+{
+    return entryWindow()->findChild<QLineEdit *>(QStringLiteral("player_%1").arg(index));
+}
+
+QPushButton *GameDriver::okButton() const
+{
+    return entryWindow()->findChild<QPushButton *>(QStringLiteral("cmd_ok"));
+}
+
+QPushButton *GameDriver::choiceButton(int index) const
+{
+    return gameWindow()->findChild<QPushButton *>(QStringLiteral("cmd_choice_%1").arg(index));
+}
+
+QPushButton *GameDriver::nextButton() const
+{
+    return gameWindow()->findChild<QPushButton *>(QStringLiteral("cmd_next"));
+}
+
+QLabel *GameDriver::gameLabel(const QString &name) const
+{
+    return gameWindow()->findChild<QLabel *>(name);
+}
+
+void GameDriver::startGame(const QStringList &names)
+{
+    for (int i = 0; i < names.size(); ++i)
+        QTest::keyClicks(nameBox(i), names[i]);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+    settle();
+}
+
+GameDriver::Shown GameDriver::shownQuestion() const
+{
+    static const QRegularExpression pattern(QStringLiteral("^File (\\d) record (\\d+) *$"));
+    const auto match = pattern.match(gameLabel(QStringLiteral("lbl_question"))->text());
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+void GameDriver::answer(bool right)
+{
+    const int key = FixtureBank::keyFor(shownQuestion().record).at(0).unicode() - u'a';
+    const int index = right ? key : (key + 1) % 4;
+    QTest::mouseClick(choiceButton(index), Qt::LeftButton);
+}
+
+void GameDriver::clickNext()
+{
+    QTest::mouseClick(nextButton(), Qt::LeftButton);
+    settle();
+}
+
+void GameDriver::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}

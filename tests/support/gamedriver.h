@@ -1,0 +1,52 @@
+#pragma once
+
+#include "fixturebank.h"
+#include "program.h"
+#include "scriptedplatform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+// Plays the real program on a fixture bank, as players would: by typing
+// into the name boxes and clicking the buttons.
+class GameDriver
+{
+public:
+    explicit GameDriver(int records = 240);
+    ~GameDriver();
+
+    FixtureBank bank;
+    ScriptedPlatform platform;
+    std::unique_ptr<Program> program;
+
+    QWidget *entryWindow() const { return program->playerEntry().widget(); }
+    QWidget *gameWindow() const { return program->gameWindow().widget(); }
+    QWidget *optionsWindow() const { return program->optionsDialog().widget(); }
+
+    QLineEdit *nameBox(int index) const;
+    QPushButton *okButton() const;
+    QPushButton *choiceButton(int index) const;
+    QPushButton *nextButton() const;
+    QLabel *gameLabel(const QString &name) const;
+
+    // Types the names into the boxes from player(0) on and clicks OK.
+    void startGame(const QStringList &names);
+
+    // Which file and record the question on screen came from.
+    struct Shown
+    {
+        int file = 0;
+        int record = 0;
+    };
+    Shown shownQuestion() const;
+
+    // Clicks the right answer, or a wrong one, of the fixture question shown.
+    void answer(bool right);
+    void clickNext();
+
+    // Lets deferred deletions run, so unloaded windows are really gone.
+    static void settle();
+};

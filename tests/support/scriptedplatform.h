@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+// Stands in for the surroundings: answers prompts from a script and records
+// what was asked, the failures reported and the end of the program.
+class ScriptedPlatform : public Platform
+{
+public:
+    struct Prompt
+    {
+        QString text;
+        QString title;
+    };
+
+    explicit ScriptedPlatform(QString folder)
+        : folder(std::move(folder))
+    {
+    }
+
+    Answer askYesNo(const QString &text, const QString &title) override
+    {
+        prompts.append({text, title});
+        if (answers.isEmpty())
+            qFatal("unexpected prompt: %s", qPrintable(text));
+        return answers.takeFirst();
+    }
+    void endProgram() override { ++endCount; }
+    void fail(const QString &message) override { failures.append(message); }
+    QSize screenSizeTwips() const override { return screen; }
+    QString applicationFolder() const override { return folder; }
+    double timeOfDay() const override { return clock; }
+
+    QList<Answer> answers;
+    QList<Prompt> prompts;
+    QStringList failures;
+    int endCount = 0;
+    QSize screen{1920 * 15, 1080 * 15};
+    QString folder;
+    double clock = 43200.25; // many seedings read the same clock, as on a real machine
+};
