@@ -56,10 +56,11 @@ void Quizhall::controlsDestroyed()
 bool Quizhall::Form_Load()
 {
     centre();
-    if (shell.platform().screenSizeTwips().width() == ScreenWidthToMaximise)
+    if (shell.platform().screenSizeTwips().width() == ScreenWidthToMaximise) {
+        controls.window->setMinimumSize(0, 0);
+        controls.window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         controls.window->setWindowState(Qt::WindowMaximized);
-    else
-        controls.window->setFixedSize(controls.window->size());
+    }
 
     // The first empty name box ends the list of players.
     player_count = 5;

@@ -84,6 +84,8 @@ void Form::unload()
 void Form::centre()
 {
     const QSize screen = shell.platform().screenSizeTwips();
+    // With its platform window made, the window knows its frame, where the platform tells it.
+    window->winId();
     const QRect frame = window->frameGeometry();
     const double top = (screen.height() - Twips::fromPixels(frame.height())) / 2.0;
     const double left = (screen.width() - Twips::fromPixels(frame.width())) / 2.0;

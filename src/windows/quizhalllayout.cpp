@@ -126,7 +126,8 @@ QuizhallControls QuizhallControls::build()
     c.sound = new MediaControl(c.window);
     c.sound->setObjectName(QStringLiteral("sound"));
 
-    c.window->resize(c.window->sizeHint().expandedTo(QSize(c.client->width(), c.client->height()
-                                                                                   + menus->sizeHint().height())));
+    // A fixed border: the window is as big as the menu bar and the client area.
+    c.window->setFixedSize(c.window->sizeHint().expandedTo(
+        QSize(c.client->width(), c.client->height() + menus->sizeHint().height())));
     return c;
 }

@@ -183,7 +183,7 @@ void GamePlayTest::upperCaseKeyIsWrong()
     game.startGame({"Ann"});
     QTest::mouseClick(game.choiceButton(0), Qt::LeftButton);
     QCOMPARE(game.gameLabel("lbl_status")->text(), QStringLiteral("That is Incorrect.  The correct answer is A."));
-    QCOMPARE(game.gameLabel("lbl_reference")->text(), QStringLiteral("The answer can be found in             "));
+    QCOMPARE(game.gameLabel("lbl_reference")->text(), QStringLiteral("The answer can be found in ") + QString(13, u' '));
     QCOMPARE(game.gameLabel("lbl_score_1")->text(), QStringLiteral("0 out of 1"));
 }
 
