@@ -78,7 +78,7 @@ QuizhallControls QuizhallControls::build()
     c.lbl_title = Controls::label(w, {"lbl_title", {120, 0, 2655, 495}, QStringLiteral("Quizhall"),
                                       Controls::MenuText, Blue, rockwell(21.75, true)});
     c.lbl_PROG = Controls::label(w, {"lbl_PROG", {2760, 240, 2415, 255},
-                                     QStringLiteral("Programmed By:  The Quizhall team"), Black, Yellow, {}});
+                                     QStringLiteral("Programmed By:  K. Dale"), Black, Yellow, {}});
     c.lbl_score_board = Controls::label(w, {"lbl_score_board", {6360, 240, 3135, 375}, QStringLiteral("Score Board"),
                                             Black, Blue, rockwell(15.75), Qt::AlignHCenter});
     c.lbl_name = Controls::label(w, {"lbl_name", {1080, 720, 4215, 375}, {}, Black, Green, sansSerif(12)});

@@ -1,0 +1,217 @@
+#include "fontsubstitutions.h"
+#include "gamedriver.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QTest>
+
+// The windows as designed, measured on real widgets; each test run also
+// leaves screenshots in the build folder for a look by eye.
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void gameWindowGeometry_data();
+    void gameWindowGeometry();
+    void playerEntryGeometry_data();
+    void playerEntryGeometry();
+    void coloursOnScreen_data();
+    void coloursOnScreen();
+    void gameWindowTabOrder();
+    void longAnswerIsCutOff();
+    void fontsResolve_data();
+    void fontsResolve();
+    void screenshots();
+
+private:
+    static QRect twips(int left, int top, int width, int height) { return Twips::rect(left, top, width, height); }
+};
+
+void LayoutTest::initTestCase()
+{
+    FontSubstitutions::install();
+}
+
+void LayoutTest::gameWindowGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("client") << "client" << twips(0, 0, 9570, 5805);
+    QTest::newRow("lbl_title") << "lbl_title" << twips(120, 0, 2655, 495);
+    QTest::newRow("lbl_PROG") << "lbl_PROG" << twips(2760, 240, 2415, 255);
+    QTest::newRow("lbl_score_board") << "lbl_score_board" << twips(6360, 240, 3135, 375);
+    QTest::newRow("Image1") << "Image1" << twips(0, 720, 6285, 2280);
+    QTest::newRow("lbl_name") << "lbl_name" << twips(1080, 720, 4215, 375);
+    QTest::newRow("lbl_question") << "lbl_question" << twips(1080, 1200, 4215, 1095);
+    QTest::newRow("cmd_next") << "cmd_next" << twips(2280, 2520, 1815, 375);
+    QTest::newRow("Shape1") << "Shape1" << twips(360, 3000, 5895, 2055);
+    for (int i = 0; i < 4; ++i) {
+        QTest::addRow("cmd_choice_%d", i) << QStringLiteral("cmd_choice_%1").arg(i) << twips(480, 3120 + 480 * i, 375, 375);
+        QTest::addRow("lbl_choice_%d", i) << QStringLiteral("lbl_choice_%1").arg(i) << twips(960, 3120 + 480 * i, 4900, 375);
+    }
+    QTest::newRow("lbl_status") << "lbl_status" << twips(480, 5160, 5655, 255);
+    QTest::newRow("lbl_reference") << "lbl_reference" << twips(480, 5520, 5655, 255);
+    for (int p = 1; p <= 5; ++p) {
+        QTest::addRow("frm_score_%d", p) << QStringLiteral("frm_score_%1").arg(p) << twips(6480, 720 + 960 * (p - 1), 3015, 975);
+        QTest::addRow("lbl_score_%d", p) << QStringLiteral("lbl_score_%1").arg(p) << twips(240, 480, 1935, 375);
+        QTest::addRow("lbl_percent_%d", p) << QStringLiteral("lbl_percent_%1").arg(p) << twips(2160, 480, 735, 255);
+    }
+}
+
+void LayoutTest::gameWindowGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    GameDriver game;
+    game.startGame({"Ann"});
+    QWidget *control = game.gameWindow()->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void LayoutTest::playerEntryGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    const int tops[5] = {1560, 1920, 2280, 2640, 3000};
+    const int heights[5] = {270, 270, 255, 255, 270};
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("player_%d", i) << QStringLiteral("player_%1").arg(i) << twips(1800, tops[i], 1575, heights[i]);
+    QTest::newRow("cmd_ok") << "cmd_ok" << twips(2040, 3480, 1095, 495);
+    QTest::newRow("Picture1") << "Picture1" << twips(120, 240, 4455, 4815);
+    QTest::newRow("Label6") << "Label6" << twips(1080, 600, 2415, 615);
+    const char *numbers[5] = {"Label7", "Label1", "Label2", "Label3", "Label4"};
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(numbers[i]) << numbers[i] << twips(1200, 1320 + 360 * i, 255, 255);
+}
+
+void LayoutTest::playerEntryGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    GameDriver game;
+    QCOMPARE(game.entryWindow()->size(), Twips::size(4740, 4845));
+    QWidget *control = game.entryWindow()->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void LayoutTest::coloursOnScreen_data()
+{
+    QTest::addColumn<bool>("entry"); // which window
+    QTest::addColumn<QPoint>("pixel"); // in the window's client area
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("entry: name box light yellow") << true << QPoint(Twips::toPixels(3300), Twips::toPixels(1700))
+                                                  << QColor(255, 255, 128);
+    QTest::newRow("entry: black background") << true << QPoint(3, 3) << QColor(0, 0, 0);
+    QTest::newRow("game: black background") << false << QPoint(Twips::toPixels(6400), Twips::toPixels(5700))
+                                             << QColor(0, 0, 0);
+    QTest::newRow("game: answer label dark blue") << false << QPoint(Twips::toPixels(5800), Twips::toPixels(3400))
+                                                  << QColor(0, 0, 192);
+    QTest::newRow("game: answer panel dark blue") << false << QPoint(Twips::toPixels(6000), Twips::toPixels(4000))
+                                                  << QColor(0, 0, 192);
+}
+
+void LayoutTest::coloursOnScreen()
+{
+    QFETCH(bool, entry);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    GameDriver game;
+    QWidget *area = game.entryWindow();
+    if (!entry) {
+        game.startGame({"Ann"});
+        area = game.gameWindow()->findChild<QWidget *>("client");
+    }
+    const QImage image = area->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    QCOMPARE(image.pixelColor(pixel * scale), colour);
+}
+
+void LayoutTest::gameWindowTabOrder()
+{
+    GameDriver game;
+    game.startGame({"Ann"});
+    QVERIFY(QTest::qWaitForWindowActive(game.gameWindow()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmd_choice_0"));
+    // Next is disabled while a question waits, so the focus goes round the answers
+    for (const char *name : {"cmd_choice_3", "cmd_choice_2", "cmd_choice_1", "cmd_choice_0"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
+}
+
+void LayoutTest::longAnswerIsCutOff()
+{
+    GameDriver game;
+    const QString longAnswer = QStringLiteral("WWWWWWW WWWWWWW WWWWWWW WWWWW");
+    const QByteArray record = FixtureBank::record(QString(80, u'W'), longAnswer, "b", "c", "d", "a", "Ref");
+    for (int n = 1; n <= 79; ++n)
+        game.bank.putRecord(1, n, record);
+    game.startGame({"Ann"});
+    // The text needs more room than the label has, and the label does not grow.
+    QLabel *label = game.gameLabel("lbl_choice_0");
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->heightForWidth(label->width()) > label->height());
+    QCOMPARE(label->size(), Twips::size(4900, 375));
+}
+
+void LayoutTest::fontsResolve_data()
+{
+    QTest::addColumn<QString>("designed");
+    QTest::addColumn<QString>("installed");
+    for (const auto &[designed, installed] : FontSubstitutions::table())
+        QTest::newRow(qPrintable(designed)) << designed << installed;
+}
+
+void LayoutTest::fontsResolve()
+{
+    QFETCH(QString, designed);
+    QFETCH(QString, installed);
+    QFont font(designed);
+    font.setPointSize(12);
+    font.setBold(true);
+    QCOMPARE(QFontInfo(font).family(), installed);
+}
+
+void LayoutTest::screenshots()
+{
+    const QString folder = qEnvironmentVariable("QUIZHALL_TEST_ARTIFACTS", QDir::tempPath());
+    QVERIFY(QDir().mkpath(folder));
+    const QString suffix = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? QStringLiteral("@%1x").arg(qEnvironmentVariable("QT_SCALE_FACTOR"))
+                               : QString();
+    const auto save = [&](QWidget *window, const QString &name) {
+        const QString path = QDir(folder).filePath(name + suffix + QStringLiteral(".png"));
+        QVERIFY2(window->grab().save(path), qPrintable(path));
+    };
+
+    GameDriver game;
+    QTest::keyClicks(game.nameBox(0), QStringLiteral("Ann"));
+    QTest::keyClicks(game.nameBox(1), QStringLiteral("Bob"));
+    QTest::keyClicks(game.nameBox(2), QStringLiteral("Cy"));
+    save(game.entryWindow(), QStringLiteral("namefrm"));
+    game.startGame({});
+    game.answer(true);
+    game.clickNext();
+    game.answer(false);
+    game.clickNext();
+    save(game.gameWindow(), QStringLiteral("quizhall"));
+    game.gameWindow()->findChild<QAction *>("menu_settings_options")->trigger();
+    QVERIFY(game.optionsWindow());
+    save(game.optionsWindow(), QStringLiteral("frm_options"));
+    game.optionsWindow()->close();
+}
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"

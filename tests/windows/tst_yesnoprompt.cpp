@@ -1,0 +1,59 @@
+#include "desktopplatform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// The real message box behind the Yes/No prompt.
+class YesNoPromptTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+};
+
+void YesNoPromptTest::answers_data()
+{
+    QTest::addColumn<int>("action"); // 0 Yes clicked, 1 No clicked, 2 Enter
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << 0 << true;
+    QTest::newRow("No") << 1 << false;
+    QTest::newRow("Enter takes the default") << 2 << true;
+}
+
+void YesNoPromptTest::answers()
+{
+    QFETCH(int, action);
+    QFETCH(bool, yes);
+
+    QString title, text;
+    bool iconless = false, defaultYes = false, twoButtons = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        iconless = box->icon() == QMessageBox::NoIcon;
+        defaultYes = box->defaultButton() == box->button(QMessageBox::Yes);
+        twoButtons = box->buttons().size() == 2 && box->button(QMessageBox::No);
+        if (action == 2)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(action == 0 ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    DesktopPlatform platform;
+    const auto answer = platform.askYesNo(QStringLiteral("<b>Ann</b> wins"), QStringLiteral("New Game?"));
+    QCOMPARE(answer == Platform::Answer::Yes, yes);
+    QCOMPARE(title, QStringLiteral("New Game?"));
+    QCOMPARE(text, QStringLiteral("<b>Ann</b> wins"));
+    QVERIFY(iconless);
+    QVERIFY(defaultYes);
+    QVERIFY(twoButtons);
+}
+
+QTEST_MAIN(YesNoPromptTest)
+#include "tst_yesnoprompt.moc"
