@@ -1,0 +1,227 @@
+#include "bankfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestQuizbankCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void exitCodes_data();
+    void exitCodes();
+    void usageStream_data();
+    void usageStream();
+    void checkPrintsEveryFault();
+    void refusalWritesNothing_data();
+    void refusalWritesNothing();
+    void roundTripThroughFiles();
+    void stats();
+
+private:
+    Run run(const QStringList &args);
+    void write(const QString &name, const QByteArray &bytes);
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+Run TestQuizbankCli::run(const QStringList &args)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral(QUIZBANK_PATH), args);
+    Run result;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TestQuizbankCli::write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestQuizbankCli::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+// Each test starts from the same files, whatever the one before wrote.
+void TestQuizbankCli::init()
+{
+    for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files))
+        QVERIFY(QFile::remove(path(name)));
+
+    QStringList badLines = BankFixture::lines();
+    badLines[2].replace(QStringLiteral("\tb\tRef 2"), QStringLiteral("\te\tRef 2"));
+    write(QStringLiteral("good.tsv"), BankFixture::source());
+    write(QStringLiteral("good.dat"), BankFixture::packed());
+    write(QStringLiteral("bad.tsv"), BankFixture::source(badLines));
+    // tagged apart from the sources, so that checking it with them finds no duplicates
+    write(QStringLiteral("bad.dat"), BankFixture::packed(QStringLiteral("D: ")).first(238 * 214));
+    write(QStringLiteral("notes.txt"), "not a question file\n");
+}
+
+void TestQuizbankCli::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+    QTest::newRow("short help") << QStringList{"-h"} << 0;
+    QTest::newRow("help after a command") << QStringList{"check", "-h"} << 0;
+    QTest::newRow("no command") << QStringList() << 2;
+    QTest::newRow("unknown command") << QStringList{"mix", "good.tsv"} << 2;
+    QTest::newRow("unknown option") << QStringList{"check", "--all", "good.tsv"} << 2;
+    QTest::newRow("pack without output") << QStringList{"pack", "good.tsv"} << 2;
+    QTest::newRow("unpack with three files") << QStringList{"unpack", "good.dat", "a.tsv", "b.tsv"} << 2;
+    QTest::newRow("check without files") << QStringList{"check"} << 2;
+    QTest::newRow("stats without files") << QStringList{"stats"} << 2;
+
+    QTest::newRow("check clean source") << QStringList{"check", "good.tsv"} << 0;
+    QTest::newRow("check clean question file") << QStringList{"check", "good.dat"} << 0;
+    QTest::newRow("check faulty source") << QStringList{"check", "bad.tsv"} << 1;
+    QTest::newRow("check faulty question file") << QStringList{"check", "good.tsv", "bad.dat"} << 1;
+    QTest::newRow("check a source and its own question file") << QStringList{"check", "good.tsv", "good.dat"} << 1;
+    QTest::newRow("check missing file") << QStringList{"check", "good.tsv", "missing.tsv"} << 2;
+    QTest::newRow("check other extension") << QStringList{"check", "notes.txt"} << 2;
+
+    QTest::newRow("pack clean source") << QStringList{"pack", "good.tsv", "out.dat"} << 0;
+    QTest::newRow("pack faulty source") << QStringList{"pack", "bad.tsv", "out.dat"} << 1;
+    QTest::newRow("pack missing source") << QStringList{"pack", "missing.tsv", "out.dat"} << 2;
+    QTest::newRow("pack into missing folder") << QStringList{"pack", "good.tsv", "nowhere/out.dat"} << 2;
+    QTest::newRow("unpack clean file") << QStringList{"unpack", "good.dat", "out.tsv"} << 0;
+    QTest::newRow("unpack short file") << QStringList{"unpack", "bad.dat", "out.tsv"} << 1;
+    QTest::newRow("unpack missing file") << QStringList{"unpack", "missing.dat", "out.tsv"} << 2;
+
+    QTest::newRow("stats") << QStringList{"stats", "good.tsv", "bad.dat"} << 0;
+    QTest::newRow("stats of missing file") << QStringList{"stats", "missing.dat"} << 2;
+}
+
+void TestQuizbankCli::exitCodes()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+
+    QCOMPARE(run(args).exitCode, exitCode);
+}
+
+void TestQuizbankCli::usageStream_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("onStdout");
+
+    QTest::newRow("asked for") << QStringList{"--help"} << true;
+    QTest::newRow("wrong use") << QStringList{"pack", "good.tsv"} << false;
+}
+
+// Help goes to stdout; wrong use shows the usage on stderr.
+void TestQuizbankCli::usageStream()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, onStdout);
+
+    const Run result = run(args);
+    const QByteArray &usage = onStdout ? result.out : result.err;
+    const QByteArray &other = onStdout ? result.err : result.out;
+    QVERIFY2(usage.contains("Usage: quizbank COMMAND") && usage.contains("Exit codes:"), usage.constData());
+    QCOMPARE(other, QByteArray());
+}
+
+void TestQuizbankCli::checkPrintsEveryFault()
+{
+    const Run result = run({"check", "bad.tsv", "bad.dat"});
+    QCOMPARE(result.out, QByteArray("bad.tsv:3: key \"e\" is not one of a, b, c, d\n"
+                                    "bad.dat: has 238 records, at least 239 needed\n"));
+    QCOMPARE(result.err, QByteArray());
+}
+
+void TestQuizbankCli::refusalWritesNothing_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("err");
+
+    QTest::newRow("pack")
+        << QStringList{"pack", "bad.tsv", "good.dat"}
+        << QByteArray("bad.tsv:3: key \"e\" is not one of a, b, c, d\nquizbank: good.dat not written: 1 fault\n");
+    QTest::newRow("unpack")
+        << QStringList{"unpack", "bad.dat", "good.tsv"}
+        << QByteArray("bad.dat: has 238 records, at least 239 needed\nquizbank: good.tsv not written: 1 fault\n");
+}
+
+// The output already there stays as it was, and no temporary file is left.
+void TestQuizbankCli::refusalWritesNothing()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, err);
+
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    const QByteArray output = contents(path(args[2]));
+
+    const Run result = run(args);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, err);
+    QCOMPARE(contents(path(args[2])), output);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+void TestQuizbankCli::roundTripThroughFiles()
+{
+    QCOMPARE(run({"pack", "good.tsv", "a.dat"}).exitCode, 0);
+    QCOMPARE(contents(path("a.dat")), BankFixture::packed());
+    QCOMPARE(run({"unpack", "a.dat", "b.tsv"}).exitCode, 0);
+    QCOMPARE(contents(path("b.tsv")), BankFixture::source());
+    QCOMPARE(run({"pack", "b.tsv", "b.dat"}).exitCode, 0);
+    QCOMPARE(contents(path("b.dat")), contents(path("a.dat")));
+}
+
+// The short question file lacks the longest expert question; its questions start with "D: ".
+void TestQuizbankCli::stats()
+{
+    const Run result = run({"stats", "good.tsv", "bad.dat"});
+    QCOMPARE(result.out, QByteArray("good.tsv\n"
+                                    "  beginner: 79 questions; keys a 20, b 20, c 20, d 19; "
+                                    "longest question 31, answer 9, reference 8\n"
+                                    "  intermediate: 79 questions; keys a 20, b 20, c 20, d 19; "
+                                    "longest question 25, answer 9, reference 6\n"
+                                    "  expert: 79 questions; keys a 20, b 20, c 20, d 19; "
+                                    "longest question 80, answer 30, reference 13\n"
+                                    "bad.dat\n"
+                                    "  beginner: 79 questions; keys a 20, b 20, c 20, d 19; "
+                                    "longest question 34, answer 9, reference 8\n"
+                                    "  intermediate: 79 questions; keys a 20, b 20, c 20, d 19; "
+                                    "longest question 28, answer 9, reference 6\n"
+                                    "  expert: 78 questions; keys a 20, b 20, c 19, d 19; "
+                                    "longest question 22, answer 9, reference 6\n"));
+}
+
+QTEST_GUILESS_MAIN(TestQuizbankCli)
+#include "tst_quizbankcli.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// One thing wrong with a source or a question file.
+struct Fault
+{
+    QString file;
+    int line = 0;   // of a source; 0 when the fault is the whole file's
+    int record = 0; // of a question file; 0 when the fault is the whole file's
+    QString message;
+
+    // "file:line", "file: record N" or just "file"
+    QString place() const;
+    // "file:line: message" for a source, "file: record N: message" for a question file
+    QString text() const;
+};

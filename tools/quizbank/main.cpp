@@ -1,0 +1,212 @@
+#include "bankchecker.h"
+#include "bankstats.h"
+#include "packedparser.h"
+#include "packer.h"
+#include "sourceparser.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+enum ExitCode { Done = 0, Faulty = 1, WrongUse = 2 };
+
+constexpr char Usage[] = R"(Usage: quizbank COMMAND ARGUMENT...
+Makes and checks the question files of Quizhall.
+
+Commands:
+  pack SOURCE.tsv OUT.dat  Pack a source into a question file of 240 records.
+                           Writes nothing when the source has a fault.
+  unpack IN.dat OUT.tsv    Turn a question file back into a source.
+                           Writes nothing when the file cannot be carried over.
+  check FILE...            Print every fault of the sources (.tsv) and question
+                           files (.dat), one per line. A question repeated
+                           anywhere in the files given counts as a fault.
+  stats FILE...            Per file and level: the number of questions, how many
+                           keys are a, b, c and d, and the length of the longest
+                           question, answer and reference.
+
+Options:
+  -h, --help               Show this text.
+
+Exit codes:
+  0  done; for check: no fault found
+  1  faults found; pack and unpack then write nothing
+  2  wrong use, or a file that cannot be read or written
+)";
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int wrongUse(const QString &problem)
+{
+    err() << "quizbank: " << problem << "\n\n" << Usage;
+    return WrongUse;
+}
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << "quizbank: cannot read " << path << ": " << file.errorString() << '\n';
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// Written in full or not at all.
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        err() << "quizbank: cannot write " << path << ": " << file.errorString() << '\n';
+        return false;
+    }
+    return true;
+}
+
+int refuse(const QList<Fault> &faults, const QString &output)
+{
+    for (const Fault &fault : faults)
+        err() << fault.text() << '\n';
+    err() << "quizbank: " << output << " not written: " << faults.size()
+          << (faults.size() == 1 ? " fault\n" : " faults\n");
+    return Faulty;
+}
+
+// Sources and question files, told apart by their extension.
+std::optional<QList<BankFile>> readBankFiles(const QStringList &paths)
+{
+    QList<BankFile> files;
+    bool ok = true;
+    for (const QString &path : paths) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix != u"tsv" && suffix != u"dat") {
+            err() << "quizbank: " << path << ": not a .tsv or .dat file\n";
+            ok = false;
+            continue;
+        }
+        const auto bytes = readFile(path);
+        if (!bytes) {
+            ok = false;
+            continue;
+        }
+        files.append(suffix == u"tsv" ? SourceParser::parse(path, *bytes) : PackedParser::parse(path, *bytes));
+    }
+    if (!ok)
+        return std::nullopt;
+    return files;
+}
+
+int pack(const QString &sourcePath, const QString &outPath)
+{
+    const auto bytes = readFile(sourcePath);
+    if (!bytes)
+        return WrongUse;
+    const BankFile source = SourceParser::parse(sourcePath, *bytes);
+    const QList<Fault> faults = BankChecker::check({source});
+    if (!faults.isEmpty())
+        return refuse(faults, outPath);
+    const auto packed = Packer::pack(source);
+    if (!packed)
+        return refuse({Fault{sourcePath, 0, 0, QStringLiteral("does not fit the record layout")}}, outPath);
+    return writeFile(outPath, *packed) ? Done : WrongUse;
+}
+
+int unpack(const QString &inPath, const QString &outPath)
+{
+    const auto bytes = readFile(inPath);
+    if (!bytes)
+        return WrongUse;
+    // what the questions say is left for check; only what a source cannot hold stops here
+    const BankFile file = PackedParser::parse(inPath, *bytes);
+    if (!file.faults.isEmpty())
+        return refuse(file.faults, outPath);
+    return writeFile(outPath, Packer::unpack(file)) ? Done : WrongUse;
+}
+
+int check(const QStringList &paths)
+{
+    const auto files = readBankFiles(paths);
+    if (!files)
+        return WrongUse;
+    const QList<Fault> faults = BankChecker::check(*files);
+    for (const Fault &fault : faults)
+        out() << fault.text() << '\n';
+    return faults.isEmpty() ? Done : Faulty;
+}
+
+int stats(const QStringList &paths)
+{
+    const auto files = readBankFiles(paths);
+    if (!files)
+        return WrongUse;
+    for (const BankFile &file : *files) {
+        out() << file.name << '\n';
+        const auto bands = BankStats::of(file);
+        for (const Band band : Bands::All) {
+            const BandStats &s = bands[Bands::index(band)];
+            out() << "  " << Bands::name(band) << ": " << s.questions
+                  << (s.questions == 1 ? " question" : " questions") << "; keys a " << s.keys[0] << ", b "
+                  << s.keys[1] << ", c " << s.keys[2] << ", d " << s.keys[3] << "; longest question "
+                  << s.longestQuestion << ", answer " << s.longestAnswer << ", reference "
+                  << s.longestReference << '\n';
+        }
+    }
+    return Done;
+}
+
+int run(const QStringList &args)
+{
+    if (args.contains(u"-h") || args.contains(u"--help")) {
+        out() << Usage;
+        return Done;
+    }
+    if (args.isEmpty())
+        return wrongUse(QStringLiteral("no command given"));
+    for (const QString &arg : args) {
+        if (arg.startsWith(u'-'))
+            return wrongUse(QStringLiteral("unknown option %1").arg(arg));
+    }
+
+    const QString command = args.first();
+    const QStringList rest = args.mid(1);
+    if (command == u"pack" || command == u"unpack") {
+        if (rest.size() != 2) {
+            return wrongUse(command == u"pack" ? QStringLiteral("pack takes SOURCE.tsv and OUT.dat")
+                                               : QStringLiteral("unpack takes IN.dat and OUT.tsv"));
+        }
+        return command == u"pack" ? pack(rest[0], rest[1]) : unpack(rest[0], rest[1]);
+    }
+    if (command == u"check" || command == u"stats") {
+        if (rest.isEmpty())
+            return wrongUse(QStringLiteral("%1 takes one file or more").arg(command));
+        return command == u"check" ? check(rest) : stats(rest);
+    }
+    return wrongUse(QStringLiteral("unknown command %1").arg(command));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int code = run(QCoreApplication::arguments().mid(1));
+    out().flush();
+    err().flush();
+    return code;
+}
