@@ -34,6 +34,7 @@ private slots:
     void verdicts();
     void upperCaseKeyIsWrong();
     void blankAnswerIsStillAnAnswer();
+    void emptyAnswerLabelIgnored();
     void turnPasses_data();
     void turnPasses();
     void endOfGame_data();
@@ -197,6 +198,28 @@ void GamePlayTest::blankAnswerIsStillAnAnswer()
     QCOMPARE(game.gameLabel("lbl_choice_1")->text(), QString(30, u' '));
     QTest::mouseClick(game.choiceButton(1), Qt::LeftButton);
     QCOMPARE(game.gameLabel("lbl_status")->text(), QStringLiteral("That is Correct!"));
+}
+
+void GamePlayTest::emptyAnswerLabelIgnored()
+{
+    GameDriver game;
+    game.bank.writeSettings("Sound = True\r\nLevel = 0\r\n");
+    game.startGame({"Ann"});
+    auto *sound = game.gameWindow()->findChild<MediaControl *>(QStringLiteral("sound"));
+    QSignalSpy commands(sound, &MediaControl::assigned);
+    // Files always fill the answer fields; an empty label is what the end of a game leaves.
+    game.gameLabel("lbl_choice_1")->clear();
+    QTest::mouseClick(game.choiceButton(1), Qt::LeftButton);
+    QCOMPARE(commands.size(), 0);
+    QCOMPARE(game.gameLabel("lbl_status")->text(), QString());
+    QCOMPARE(game.gameLabel("lbl_score_1")->text(), QStringLiteral("0 out of 0"));
+    QVERIFY(game.choiceButton(0)->isEnabled());
+    QVERIFY(!game.nextButton()->isEnabled());
+
+    QTest::mouseClick(game.choiceButton(0), Qt::LeftButton);
+    QCOMPARE(game.gameLabel("lbl_score_1")->text(), QStringLiteral("%1 out of 1")
+                                                        .arg(FixtureBank::keyFor(game.shownQuestion().record) == u"a"));
+    QCOMPARE(commands.size(), 1);
 }
 
 void GamePlayTest::turnPasses_data()
