@@ -55,11 +55,7 @@ private slots:
 void GamePlayTest::cleanup()
 {
     GameDriver::settle();
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (w->isVisible())
-            QFAIL(qPrintable(QStringLiteral("window left open: ") + w->objectName()));
-    }
+    QCOMPARE(GameDriver::visibleWindows(), QStringList());
 }
 
 void GamePlayTest::playerCount_data()

@@ -197,11 +197,7 @@ private slots:
 void OptionsTest::cleanup()
 {
     GameDriver::settle();
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (w->isVisible())
-            QFAIL(qPrintable(QStringLiteral("window left open: ") + w->objectName()));
-    }
+    QCOMPARE(GameDriver::visibleWindows(), QStringList());
 }
 
 void OptionsTest::selectionOnOpening_data()

@@ -49,4 +49,8 @@ public:
 
     // Lets deferred deletions run, so unloaded windows are really gone.
     static void settle();
+
+    // The object names of the top-level windows still visible: a test's
+    // cleanup expects none.
+    static QStringList visibleWindows();
 };

@@ -33,11 +33,7 @@ private slots:
 void PlayerEntryTest::cleanup()
 {
     GameDriver::settle();
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (w->isVisible())
-            QFAIL(qPrintable(QStringLiteral("window left open: ") + w->objectName()));
-    }
+    QCOMPARE(GameDriver::visibleWindows(), QStringList());
 }
 
 void PlayerEntryTest::okIgnoredWithoutFirstName_data()
