@@ -65,9 +65,20 @@ QString write(const QString &path, const QString &sound, const QString &level)
             .arg(path);
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, because a buffered QSaveFile takes a short write (a full
+    // disk) for success and commits the cut file over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString());
-    file.write(*soundBytes + "\r\n" + *levelBytes + "\r\n");
+    const QByteArray bytes = *soundBytes + "\r\n" + *levelBytes + "\r\n";
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString cause = file.errorString();
+            file.cancelWriting();
+            return QStringLiteral("Cannot write the settings file %1: %2").arg(path, cause);
+        }
+        done += written;
+    }
     if (!file.commit())
         return QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString());
     return {};

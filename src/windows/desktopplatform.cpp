@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTime>
+#include <QDateTime>
 
 #include <cstdio>
 
@@ -50,5 +50,13 @@ QString DesktopPlatform::applicationFolder() const
 
 double DesktopPlatform::timeOfDay() const
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    constexpr qint64 Hour = 3600 * 1000;
+    constexpr qint64 Day = 24 * Hour;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now >= offset_valid_until) {
+        utc_offset_msecs = qint64(QDateTime::fromMSecsSinceEpoch(now).offsetFromUtc()) * 1000;
+        offset_valid_until = (now / Hour + 1) * Hour;
+    }
+    const qint64 local = ((now + utc_offset_msecs) % Day + Day) % Day;
+    return double(local) / 1000.0;
 }

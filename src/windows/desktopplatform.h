@@ -19,4 +19,8 @@ public:
 
 private:
     int exit_status = 0;
+    // The local time's offset from UTC, looked up once an hour: a lookup
+    // reads the time zone, and a game start reads the clock over a hundred times.
+    mutable qint64 utc_offset_msecs = 0;
+    mutable qint64 offset_valid_until = 0;
 };

@@ -4,19 +4,21 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
-// The real message box behind the Yes/No prompt.
-class YesNoPromptTest : public QObject
+// The real surroundings: the message box behind the Yes/No prompt, and the clock.
+class DesktopPlatformTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void answers_data();
     void answers();
+    void timeOfDayIsLocal();
 };
 
-void YesNoPromptTest::answers_data()
+void DesktopPlatformTest::answers_data()
 {
     QTest::addColumn<int>("action"); // 0 Yes clicked, 1 No clicked, 2 Enter
     QTest::addColumn<bool>("yes");
@@ -25,7 +27,7 @@ void YesNoPromptTest::answers_data()
     QTest::newRow("Enter takes the default") << 2 << true;
 }
 
-void YesNoPromptTest::answers()
+void DesktopPlatformTest::answers()
 {
     QFETCH(int, action);
     QFETCH(bool, yes);
@@ -55,5 +57,18 @@ void YesNoPromptTest::answers()
     QVERIFY(twoButtons);
 }
 
-QTEST_MAIN(YesNoPromptTest)
-#include "tst_yesnoprompt.moc"
+void DesktopPlatformTest::timeOfDayIsLocal()
+{
+    const DesktopPlatform platform;
+    const double before = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    const double reading = platform.timeOfDay();
+    const double after = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    if (after < before)
+        QSKIP("midnight passed during the reading");
+    QVERIFY2(reading >= before - 0.001 && reading <= after + 0.001,
+             qPrintable(QStringLiteral("%1 not within %2 .. %3").arg(reading).arg(before).arg(after)));
+    QVERIFY(platform.timeOfDay() >= reading);
+}
+
+QTEST_MAIN(DesktopPlatformTest)
+#include "tst_desktopplatform.moc"
