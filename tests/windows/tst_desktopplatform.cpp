@@ -16,6 +16,7 @@ private slots:
     void answers_data();
     void answers();
     void timeOfDayIsLocal();
+    void failureIsReported();
 };
 
 void DesktopPlatformTest::answers_data()
@@ -68,6 +69,26 @@ void DesktopPlatformTest::timeOfDayIsLocal()
     QVERIFY2(reading >= before - 0.001 && reading <= after + 0.001,
              qPrintable(QStringLiteral("%1 not within %2 .. %3").arg(reading).arg(before).arg(after)));
     QVERIFY(platform.timeOfDay() >= reading);
+}
+
+void DesktopPlatformTest::failureIsReported()
+{
+    const QString message = QStringLiteral("Cannot open the settings file /nowhere/qh.ini: No such file");
+    QString shown;
+    bool critical = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        critical = box->icon() == QMessageBox::Critical;
+        box->button(QMessageBox::Ok)->click();
+    });
+    DesktopPlatform platform;
+    QCOMPARE(platform.exitStatus(), 0);
+    platform.fail(message);
+    QCOMPARE(shown, message);
+    QVERIFY(critical);
+    QCOMPARE(platform.exitStatus(), 1);
 }
 
 QTEST_MAIN(DesktopPlatformTest)
