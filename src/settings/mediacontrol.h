@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAudioFormat>
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+class QAudioSink;
+class QBuffer;
 
 // The game window's invisible media control. The game drives it only by
 // assigning texts: a device type, a file name and a command ("open",
@@ -21,6 +23,8 @@ public:
     void setFileName(const QString &fileName);
     void setCommand(const QString &command);
 
+    QString deviceType() const { return device_type; }
+    QString fileName() const { return file_name; }
     bool isOpen() const { return is_open; }
 
 signals:
@@ -29,9 +33,15 @@ signals:
 
 private:
     void open();
+    void play();
     void close();
+    void stopOutput();
 
     QString device_type;
     QString file_name;
     bool is_open = false;
+    // The decoded samples of the open file, which the audio output pulls.
+    QAudioFormat format;
+    QBuffer *samples = nullptr;
+    QAudioSink *output = nullptr;
 };
