@@ -25,23 +25,23 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-QLabel *label(QWidget *container, const LabelSpec &spec)
+QLabel *label(QWidget *container, const LabelDesign &design)
 {
     auto *label = new QLabel(container);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(Twips::rect(spec.twips.x(), spec.twips.y(), spec.twips.width(), spec.twips.height()));
+    label->setObjectName(QString::fromLatin1(design.name));
+    label->setGeometry(Twips::rect(design.twips.x(), design.twips.y(), design.twips.width(), design.twips.height()));
     // captions come from players and question files: never markup
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setAlignment(spec.alignment | Qt::AlignTop);
-    label->setText(spec.caption);
+    label->setAlignment(design.alignment | Qt::AlignTop);
+    label->setText(design.caption);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, spec.text);
+    palette.setColor(QPalette::WindowText, design.text);
     label->setPalette(palette);
-    if (spec.background)
-        setBackground(label, *spec.background);
-    if (spec.font)
-        label->setFont(*spec.font);
+    if (design.background)
+        setBackground(label, *design.background);
+    if (design.font)
+        label->setFont(*design.font);
     return label;
 }
 

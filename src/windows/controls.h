@@ -23,7 +23,7 @@ inline const QColor ButtonText(0, 0, 0);
 
 QFont font(const QString &family, double points, bool italic = false, int weight = QFont::Bold);
 
-struct LabelSpec
+struct LabelDesign
 {
     const char *name;
     QRect twips; // left, top, width, height
@@ -36,7 +36,7 @@ struct LabelSpec
 
 // Plain text, wrapped at word boundaries inside its fixed rectangle and cut
 // off there; the label never grows to fit.
-QLabel *label(QWidget *container, const LabelSpec &spec);
+QLabel *label(QWidget *container, const LabelDesign &design);
 
 QPushButton *button(QWidget *container, const char *name, QRect twips, const QString &caption);
 

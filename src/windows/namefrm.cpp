@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-using Controls::LabelSpec;
-
 namespace {
 
 const QColor Black(0, 0, 0);

@@ -12,8 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-using Controls::LabelSpec;
-
 namespace {
 
 const QColor Black(0, 0, 0);
