@@ -151,6 +151,7 @@ private slots:
     void commandsOverAGame_data();
     void commandsOverAGame();
     void nothingAtTheStart();
+    void shippedCueOpens();
     void switchingDuringAGame_data();
     void switchingDuringAGame();
 
@@ -392,6 +393,18 @@ void SoundCueTest::commandsOverAGame()
     QCOMPARE(game.platform.prompts.size(), 1);
     QCOMPARE(game.platform.endCount, 1);
     QCOMPARE(game.platform.failures, QStringList());
+}
+
+void SoundCueTest::shippedCueOpens()
+{
+    // The door-lock sound the build makes must be one the media control can play.
+    MediaControl control;
+    control.setFileName(QStringLiteral(QUIZHALL_SHIPPED_CUE));
+    control.setDeviceType(QStringLiteral("WaveAudio"));
+    control.setCommand(QStringLiteral("open"));
+    QVERIFY(control.isOpen());
+    control.setCommand(QStringLiteral("Close"));
+    QVERIFY(!control.isOpen());
 }
 
 void SoundCueTest::nothingAtTheStart()
