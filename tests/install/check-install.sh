@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix twice and checks what lands there:
+# the program's folder, the link on the path, a valid desktop entry, and
+# settings that a second install leaves alone.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" > /dev/null
+folder="$prefix/lib/quizhall"
+for f in quizhall quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
+    [ -f "$folder/$f" ] || { echo "missing: lib/quizhall/$f"; exit 1; }
+done
+[ "$(readlink -f "$prefix/bin/quizhall")" = "$(readlink -f "$folder/quizhall")" ] \
+    || { echo "bin/quizhall does not lead to the program's folder"; exit 1; }
+printf 'Sound = True\r\nLevel = 0\r\n' | cmp -s - "$folder/qh.ini" \
+    || { echo "qh.ini is not as installed with the program"; exit 1; }
+desktop-file-validate "$prefix/share/applications/quizhall.desktop"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/quizhall.svg" ] || { echo "missing: the icon"; exit 1; }
+
+printf 'Sound = False\r\nLevel = 160\r\n' > "$folder/qh.ini"
+cmake --install "$build" --prefix "$prefix" > /dev/null
+printf 'Sound = False\r\nLevel = 160\r\n' | cmp -s - "$folder/qh.ini" \
+    || { echo "a second install replaced the player's settings"; exit 1; }
+echo "install layout as expected"
