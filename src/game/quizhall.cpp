@@ -10,10 +10,8 @@
 #include "settinglines.h"
 #include "settingsfile.h"
 #include "shell.h"
-#include "twips.h"
 
 #include <QAction>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -252,8 +250,6 @@ void Quizhall::winner()
     QList<double> ratios;
     for (qint16 p = 1; p <= player_count; ++p)
         ratios.append(Scoring::ratio(correct_count[p], answered_count[p]));
-    high_score = 0;
-    winner_index = 0;
     const Scoring::Result result = Scoring::findWinner(ratios);
     high_score = result.highScore;
     winner_index = result.winnerIndex;

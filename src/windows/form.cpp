@@ -46,7 +46,6 @@ bool Form::load()
 {
     Q_ASSERT(!isLoaded());
     window = createControls();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->installEventFilter(new FormCloseFilter(*this, window));
     if (!Form_Load()) {
         unload();
