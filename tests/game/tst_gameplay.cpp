@@ -175,8 +175,7 @@ void GamePlayTest::upperCaseKeyIsWrong()
 {
     GameDriver game;
     const QByteArray upper = FixtureBank::record("Shout", "one", "two", "three", "four", "A", "             ");
-    for (int n = 1; n <= 79; ++n)
-        game.bank.putRecord(1, n, upper);
+    game.bank.fillBeginnerBand(1, upper);
     game.startGame({"Ann"});
     QTest::mouseClick(game.choiceButton(0), Qt::LeftButton);
     QCOMPARE(game.gameLabel("lbl_status")->text(), QStringLiteral("That is Incorrect.  The correct answer is A."));
@@ -188,8 +187,7 @@ void GamePlayTest::blankAnswerIsStillAnAnswer()
 {
     GameDriver game;
     const QByteArray blankB = FixtureBank::record("Which?", "one", "", "three", "four", "b", "Ref");
-    for (int n = 1; n <= 79; ++n)
-        game.bank.putRecord(1, n, blankB);
+    game.bank.fillBeginnerBand(1, blankB);
     game.startGame({"Ann"});
     QCOMPARE(game.gameLabel("lbl_choice_1")->text(), QString(30, u' '));
     QTest::mouseClick(game.choiceButton(1), Qt::LeftButton);
@@ -455,8 +453,7 @@ void GamePlayTest::textIsShownAsTyped()
     GameDriver game;
     const QByteArray markup = FixtureBank::record("<b>Bold</b> & <i>this</i>?", "<u>x</u>", "R&D", "a", "b", "c",
                                                   "<br>");
-    for (int n = 1; n <= 79; ++n)
-        game.bank.putRecord(1, n, markup);
+    game.bank.fillBeginnerBand(1, markup);
     game.startGame({"<b>Ann</b>", "Tom & Jerry"});
 
     for (const char *name : {"lbl_question", "lbl_choice_0", "lbl_name", "lbl_percent_1"})

@@ -74,3 +74,9 @@ void FixtureBank::putRecord(int file, int record, const QByteArray &bytes) const
         || out.write(bytes) != bytes.size())
         qFatal("cannot patch a fixture question file");
 }
+
+void FixtureBank::fillBeginnerBand(int file, const QByteArray &bytes) const
+{
+    for (int record = 1; record <= 79; ++record)
+        putRecord(file, record, bytes);
+}

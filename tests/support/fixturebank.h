@@ -25,6 +25,9 @@ public:
     void writeQuestionFile(int file, const QByteArray &bytes) const;
     // Replaces one record of a question file.
     void putRecord(int file, int record, const QByteArray &bytes) const;
+    // Puts the same record in every place of the Beginner band, records 1 to
+    // 79; the first question of a Beginner game then is that record.
+    void fillBeginnerBand(int file, const QByteArray &bytes) const;
 
     static QByteArray record(const QString &question, const QString &a, const QString &b, const QString &c,
                              const QString &d, const QString &key, const QString &reference);

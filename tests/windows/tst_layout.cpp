@@ -156,8 +156,7 @@ void LayoutTest::longAnswerIsCutOff()
     GameDriver game;
     const QString longAnswer = QStringLiteral("WWWWWWW WWWWWWW WWWWWWW WWWWW");
     const QByteArray record = FixtureBank::record(QString(80, u'W'), longAnswer, "b", "c", "d", "a", "Ref");
-    for (int n = 1; n <= 79; ++n)
-        game.bank.putRecord(1, n, record);
+    game.bank.fillBeginnerBand(1, record);
     game.startGame({"Ann"});
     // The text needs more room than the label has, and the label does not grow.
     QLabel *label = game.gameLabel("lbl_choice_0");
