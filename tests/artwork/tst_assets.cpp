@@ -26,7 +26,8 @@ double contrast(QRgb a, QRgb b)
 
 } // namespace
 
-class TestAssets : public QObject {
+class AssetsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -37,7 +38,7 @@ private slots:
     void textOnTheBackdropsReads();
 };
 
-void TestAssets::picturesAreLinkedIn_data()
+void AssetsTest::picturesAreLinkedIn_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
@@ -52,7 +53,7 @@ void TestAssets::picturesAreLinkedIn_data()
     QTest::newRow("options icon") << ":/icons/options-32.png" << QSize(32, 32) << 16 << true;
 }
 
-void TestAssets::picturesAreLinkedIn()
+void AssetsTest::picturesAreLinkedIn()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -77,7 +78,7 @@ void TestAssets::picturesAreLinkedIn()
     }
 }
 
-void TestAssets::applicationIconIsScalable()
+void AssetsTest::applicationIconIsScalable()
 {
     QSvgRenderer renderer(QStringLiteral(":/icons/quizhall-app.svg"));
     QVERIFY(renderer.isValid());
@@ -94,7 +95,7 @@ void TestAssets::applicationIconIsScalable()
 
 // The program writes on these regions; every pixel under them must keep at
 // least the 4.5:1 contrast of WCAG AA with the text, and on average far more.
-void TestAssets::textOnTheBackdropsReads_data()
+void AssetsTest::textOnTheBackdropsReads_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QRect>("region");
@@ -108,7 +109,7 @@ void TestAssets::textOnTheBackdropsReads_data()
     QTest::newRow("question") << ":/images/quizhall.png" << QRect(QPoint(100, 25), QPoint(500, 110)) << black;
 }
 
-void TestAssets::textOnTheBackdropsReads()
+void AssetsTest::textOnTheBackdropsReads()
 {
     QFETCH(QString, path);
     QFETCH(QRect, region);
@@ -132,5 +133,5 @@ void TestAssets::textOnTheBackdropsReads()
     QVERIFY2(mean >= 12.0, qPrintable(QStringLiteral("mean contrast %1").arg(mean)));
 }
 
-QTEST_MAIN(TestAssets)
+QTEST_MAIN(AssetsTest)
 #include "tst_assets.moc"

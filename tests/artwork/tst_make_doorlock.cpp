@@ -61,7 +61,8 @@ double dbfs(double amplitude)
 
 } // namespace
 
-class TestMakeDoorlock : public QObject {
+class MakeDoorlockTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -80,7 +81,7 @@ private:
     Wav m_wav;
 };
 
-QByteArray TestMakeDoorlock::run(const QString &path)
+QByteArray MakeDoorlockTest::run(const QString &path)
 {
     QProcess tool;
     tool.start(QStringLiteral(MAKE_DOORLOCK), {path});
@@ -92,7 +93,7 @@ QByteArray TestMakeDoorlock::run(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void TestMakeDoorlock::init()
+void MakeDoorlockTest::init()
 {
     QVERIFY(m_dir.isValid());
     const QByteArray bytes = run(m_dir.filePath(QStringLiteral("doorlock.wav")));
@@ -101,7 +102,7 @@ void TestMakeDoorlock::init()
     QVERIFY(!m_wav.samples.empty());
 }
 
-void TestMakeDoorlock::isPlainPcmMono()
+void MakeDoorlockTest::isPlainPcmMono()
 {
     QCOMPARE(m_wav.format, 1);
     QCOMPARE(m_wav.channels, 1);
@@ -110,7 +111,7 @@ void TestMakeDoorlock::isPlainPcmMono()
     QVERIFY2(m_wav.rate == 22050 || m_wav.rate == 44100, qPrintable(QString::number(m_wav.rate)));
 }
 
-void TestMakeDoorlock::peaksNearMinusThreeDb()
+void MakeDoorlockTest::peaksNearMinusThreeDb()
 {
     int peak = 0;
     for (int16_t s : m_wav.samples)
@@ -119,7 +120,7 @@ void TestMakeDoorlock::peaksNearMinusThreeDb()
     QVERIFY2(level > -3.3 && level < -2.7, qPrintable(QStringLiteral("peak %1 dBFS").arg(level)));
 }
 
-void TestMakeDoorlock::endsInAQuarterSecondOfSilence()
+void MakeDoorlockTest::endsInAQuarterSecondOfSilence()
 {
     size_t last_sound = m_wav.samples.size();
     while (last_sound > 0 && m_wav.samples[last_sound - 1] == 0)
@@ -132,7 +133,7 @@ void TestMakeDoorlock::endsInAQuarterSecondOfSilence()
 
 // A beep or a single thud has one loud moment; a lock has the latch first
 // and the bolt landing a good while later.
-void TestMakeDoorlock::hasTheLatchAndTheBoltAsSeparateStrikes()
+void MakeDoorlockTest::hasTheLatchAndTheBoltAsSeparateStrikes()
 {
     const size_t window = size_t(m_wav.rate / 200); // 5 ms
     std::vector<double> rms;
@@ -161,7 +162,7 @@ void TestMakeDoorlock::hasTheLatchAndTheBoltAsSeparateStrikes()
     QVERIFY2(gap > 0.15, qPrintable(QStringLiteral("strikes only %1 s apart").arg(gap)));
 }
 
-void TestMakeDoorlock::sameBytesEveryRun()
+void MakeDoorlockTest::sameBytesEveryRun()
 {
     const QByteArray first = run(m_dir.filePath(QStringLiteral("first.wav")));
     const QByteArray second = run(m_dir.filePath(QStringLiteral("second.wav")));
@@ -169,7 +170,7 @@ void TestMakeDoorlock::sameBytesEveryRun()
     QCOMPARE(first, second);
 }
 
-void TestMakeDoorlock::unwritablePathIsReported()
+void MakeDoorlockTest::unwritablePathIsReported()
 {
     const QString path = m_dir.filePath(QStringLiteral("missing/doorlock.wav"));
     QProcess tool;
@@ -179,5 +180,5 @@ void TestMakeDoorlock::unwritablePathIsReported()
     QVERIFY2(tool.readAllStandardError().contains(path.toLocal8Bit()), "the message names the file");
 }
 
-QTEST_GUILESS_MAIN(TestMakeDoorlock)
+QTEST_GUILESS_MAIN(MakeDoorlockTest)
 #include "tst_make_doorlock.moc"

@@ -13,7 +13,8 @@ struct Run {
 
 } // namespace
 
-class TestRenderArt : public QObject {
+class RenderArtTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -34,12 +35,12 @@ private:
     QTemporaryDir m_dir;
 };
 
-QString TestRenderArt::fixture(const QString &name)
+QString RenderArtTest::fixture(const QString &name)
 {
     return QFINDTESTDATA(QStringLiteral("fixtures/") + name);
 }
 
-Run TestRenderArt::render(const QStringList &args)
+Run RenderArtTest::render(const QStringList &args)
 {
     QProcess tool;
     tool.start(QStringLiteral(RENDER_ART), args);
@@ -48,13 +49,13 @@ Run TestRenderArt::render(const QStringList &args)
     return {tool.exitCode(), tool.readAllStandardError()};
 }
 
-void TestRenderArt::initTestCase()
+void RenderArtTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(!fixture(QStringLiteral("gradient.svg")).isEmpty());
 }
 
-void TestRenderArt::rendersIndexedPictureOfTheAskedSize_data()
+void RenderArtTest::rendersIndexedPictureOfTheAskedSize_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QSize>("size");
@@ -67,7 +68,7 @@ void TestRenderArt::rendersIndexedPictureOfTheAskedSize_data()
     QTest::newRow("stretched to another shape") << QStringList() << QSize(97, 13) << 64;
 }
 
-void TestRenderArt::rendersIndexedPictureOfTheAskedSize()
+void RenderArtTest::rendersIndexedPictureOfTheAskedSize()
 {
     QFETCH(QStringList, options);
     QFETCH(QSize, size);
@@ -85,14 +86,14 @@ void TestRenderArt::rendersIndexedPictureOfTheAskedSize()
     QCOMPARE(image.colorCount(), colours);
 }
 
-void TestRenderArt::keepsFewFlatColoursExactly_data()
+void RenderArtTest::keepsFewFlatColoursExactly_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::newRow("plain") << QStringList();
     QTest::newRow("dithered") << QStringList{QStringLiteral("--dither")};
 }
 
-void TestRenderArt::keepsFewFlatColoursExactly()
+void RenderArtTest::keepsFewFlatColoursExactly()
 {
     QFETCH(QStringList, options);
     const QString out = m_dir.filePath(QStringLiteral("flat.png"));
@@ -107,7 +108,7 @@ void TestRenderArt::keepsFewFlatColoursExactly()
             QCOMPARE(image.pixel(x, y), expected[x / 10]);
 }
 
-void TestRenderArt::keepsTransparencyAsOneClearEntry()
+void RenderArtTest::keepsTransparencyAsOneClearEntry()
 {
     const QString out = m_dir.filePath(QStringLiteral("icon.png"));
     const Run run = render({fixture(QStringLiteral("icon.svg")), out, QStringLiteral("32"),
@@ -127,7 +128,7 @@ void TestRenderArt::keepsTransparencyAsOneClearEntry()
     QCOMPARE(image.pixel(16, 16), qRgb(0xf2, 0xc2, 0x30));
 }
 
-void TestRenderArt::sameBytesEveryRun()
+void RenderArtTest::sameBytesEveryRun()
 {
     QByteArray outputs[2];
     for (QByteArray &bytes : outputs) {
@@ -144,7 +145,7 @@ void TestRenderArt::sameBytesEveryRun()
     QCOMPARE(outputs[0], outputs[1]);
 }
 
-void TestRenderArt::rejectsBadInput_data()
+void RenderArtTest::rejectsBadInput_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
@@ -168,7 +169,7 @@ void TestRenderArt::rejectsBadInput_data()
                                        << nowhere + ": cannot write the PNG";
 }
 
-void TestRenderArt::rejectsBadInput()
+void RenderArtTest::rejectsBadInput()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
@@ -180,5 +181,5 @@ void TestRenderArt::rejectsBadInput()
     QVERIFY2(!QFile::exists(args[1]), "no picture is left behind");
 }
 
-QTEST_GUILESS_MAIN(TestRenderArt)
+QTEST_GUILESS_MAIN(RenderArtTest)
 #include "tst_render_art.moc"

@@ -59,7 +59,7 @@ QByteArray questionOfRecord(const QByteArray &file, int record)
 
 } // namespace
 
-class TestQuizbankCheck : public QObject
+class QuizbankCheckTest : public QObject
 {
     Q_OBJECT
 
@@ -72,7 +72,7 @@ private slots:
     void duplicatesAcrossFiles();
 };
 
-void TestQuizbankCheck::sourceFaults_data()
+void QuizbankCheckTest::sourceFaults_data()
 {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QStringList>("faults");
@@ -170,7 +170,7 @@ void TestQuizbankCheck::sourceFaults_data()
                        "src.tsv:17: answer b is blank", "src.tsv:17: key \"x\" is not one of a, b, c, d"};
 }
 
-void TestQuizbankCheck::sourceFaults()
+void QuizbankCheckTest::sourceFaults()
 {
     QFETCH(QByteArray, source);
     QFETCH(QStringList, faults);
@@ -178,7 +178,7 @@ void TestQuizbankCheck::sourceFaults()
     QCOMPARE(faultTexts({SourceParser::parse(QStringLiteral("src.tsv"), source)}), faults);
 }
 
-void TestQuizbankCheck::packedFaults_data()
+void QuizbankCheckTest::packedFaults_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("faults");
@@ -220,7 +220,7 @@ void TestQuizbankCheck::packedFaults_data()
         << withBytes(clean, 7, 0, QByteArray(RecordSize, ' ')) << QStringList{"q.dat: record 7: all fields are blank"};
 }
 
-void TestQuizbankCheck::packedFaults()
+void QuizbankCheckTest::packedFaults()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, faults);
@@ -228,7 +228,7 @@ void TestQuizbankCheck::packedFaults()
     QCOMPARE(faultTexts({PackedParser::parse(QStringLiteral("q.dat"), file)}), faults);
 }
 
-void TestQuizbankCheck::duplicatesAcrossFiles_data()
+void QuizbankCheckTest::duplicatesAcrossFiles_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("faults");
@@ -248,7 +248,7 @@ void TestQuizbankCheck::duplicatesAcrossFiles_data()
                        "d-copies-a.tsv:200: duplicate question: same as a.tsv:5"};
 }
 
-void TestQuizbankCheck::duplicatesAcrossFiles()
+void QuizbankCheckTest::duplicatesAcrossFiles()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, faults);
@@ -281,5 +281,5 @@ void TestQuizbankCheck::duplicatesAcrossFiles()
     QCOMPARE(faultTexts(files), faults);
 }
 
-QTEST_GUILESS_MAIN(TestQuizbankCheck)
+QTEST_GUILESS_MAIN(QuizbankCheckTest)
 #include "tst_quizbankcheck.moc"

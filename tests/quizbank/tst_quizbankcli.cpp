@@ -23,7 +23,7 @@ QByteArray contents(const QString &path)
 
 } // namespace
 
-class TestQuizbankCli : public QObject
+class QuizbankCliTest : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-Run TestQuizbankCli::run(const QStringList &args)
+Run QuizbankCliTest::run(const QStringList &args)
 {
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
@@ -62,20 +62,20 @@ Run TestQuizbankCli::run(const QStringList &args)
     return result;
 }
 
-void TestQuizbankCli::write(const QString &name, const QByteArray &bytes)
+void QuizbankCliTest::write(const QString &name, const QByteArray &bytes)
 {
     QFile file(path(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-void TestQuizbankCli::initTestCase()
+void QuizbankCliTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
 // Each test starts from the same files, whatever the one before wrote.
-void TestQuizbankCli::init()
+void QuizbankCliTest::init()
 {
     for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files))
         QVERIFY(QFile::remove(path(name)));
@@ -90,7 +90,7 @@ void TestQuizbankCli::init()
     write(QStringLiteral("notes.txt"), "not a question file\n");
 }
 
-void TestQuizbankCli::exitCodes_data()
+void QuizbankCliTest::exitCodes_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
@@ -126,7 +126,7 @@ void TestQuizbankCli::exitCodes_data()
     QTest::newRow("stats of missing file") << QStringList{"stats", "missing.dat"} << 2;
 }
 
-void TestQuizbankCli::exitCodes()
+void QuizbankCliTest::exitCodes()
 {
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
@@ -134,7 +134,7 @@ void TestQuizbankCli::exitCodes()
     QCOMPARE(run(args).exitCode, exitCode);
 }
 
-void TestQuizbankCli::usageStream_data()
+void QuizbankCliTest::usageStream_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("onStdout");
@@ -144,7 +144,7 @@ void TestQuizbankCli::usageStream_data()
 }
 
 // Help goes to stdout; wrong use shows the usage on stderr.
-void TestQuizbankCli::usageStream()
+void QuizbankCliTest::usageStream()
 {
     QFETCH(QStringList, args);
     QFETCH(bool, onStdout);
@@ -156,7 +156,7 @@ void TestQuizbankCli::usageStream()
     QCOMPARE(other, QByteArray());
 }
 
-void TestQuizbankCli::checkPrintsEveryFault()
+void QuizbankCliTest::checkPrintsEveryFault()
 {
     const Run result = run({"check", "bad.tsv", "bad.dat"});
     QCOMPARE(result.out, QByteArray("bad.tsv:3: key \"e\" is not one of a, b, c, d\n"
@@ -164,7 +164,7 @@ void TestQuizbankCli::checkPrintsEveryFault()
     QCOMPARE(result.err, QByteArray());
 }
 
-void TestQuizbankCli::refusalWritesNothing_data()
+void QuizbankCliTest::refusalWritesNothing_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("err");
@@ -178,7 +178,7 @@ void TestQuizbankCli::refusalWritesNothing_data()
 }
 
 // The output already there stays as it was, and no temporary file is left.
-void TestQuizbankCli::refusalWritesNothing()
+void QuizbankCliTest::refusalWritesNothing()
 {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, err);
@@ -193,7 +193,7 @@ void TestQuizbankCli::refusalWritesNothing()
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
 }
 
-void TestQuizbankCli::roundTripThroughFiles()
+void QuizbankCliTest::roundTripThroughFiles()
 {
     QCOMPARE(run({"pack", "good.tsv", "a.dat"}).exitCode, 0);
     QCOMPARE(contents(path("a.dat")), BankFixture::packed());
@@ -204,7 +204,7 @@ void TestQuizbankCli::roundTripThroughFiles()
 }
 
 // The short question file lacks the longest expert question; its questions start with "D: ".
-void TestQuizbankCli::stats()
+void QuizbankCliTest::stats()
 {
     const Run result = run({"stats", "good.tsv", "bad.dat"});
     QCOMPARE(result.out, QByteArray("good.tsv\n"
@@ -223,5 +223,5 @@ void TestQuizbankCli::stats()
                                     "longest question 22, answer 9, reference 6\n"));
 }
 
-QTEST_GUILESS_MAIN(TestQuizbankCli)
+QTEST_GUILESS_MAIN(QuizbankCliTest)
 #include "tst_quizbankcli.moc"

@@ -23,7 +23,7 @@ QByteArray padded(const QByteArray &text, int width)
 
 } // namespace
 
-class TestQuizbankPack : public QObject
+class QuizbankPackTest : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private slots:
     void roundTrip();
 };
 
-void TestQuizbankPack::recordLayout_data()
+void QuizbankPackTest::recordLayout_data()
 {
     // compared with the start of the record; a filler row gives all of it
     QTest::addColumn<int>("record");
@@ -61,7 +61,7 @@ void TestQuizbankPack::recordLayout_data()
     QTest::newRow("filler 240") << 240 << filler;
 }
 
-void TestQuizbankPack::recordLayout()
+void QuizbankPackTest::recordLayout()
 {
     QFETCH(int, record);
     QFETCH(QByteArray, start);
@@ -71,7 +71,7 @@ void TestQuizbankPack::recordLayout()
     QCOMPARE(recordOf(file, record).left(start.size()), start);
 }
 
-void TestQuizbankPack::bytesAboveAscii()
+void QuizbankPackTest::bytesAboveAscii()
 {
     const QByteArray expected = padded("Which caf\xE9 is open, question 1?", 80) + padded("First 1", 30)
         + padded("Cr\xE8me 1", 30) + padded("Third 1", 30) + padded("Fourth 1", 30) + "a"
@@ -79,7 +79,7 @@ void TestQuizbankPack::bytesAboveAscii()
     QCOMPARE(recordOf(BankFixture::packed(), 1), expected);
 }
 
-void TestQuizbankPack::roundTrip_data()
+void QuizbankPackTest::roundTrip_data()
 {
     QTest::addColumn<QByteArray>("source");
 
@@ -96,7 +96,7 @@ void TestQuizbankPack::roundTrip_data()
 }
 
 // source -> question file -> source -> question file
-void TestQuizbankPack::roundTrip()
+void QuizbankPackTest::roundTrip()
 {
     QFETCH(QByteArray, source);
 
@@ -115,5 +115,5 @@ void TestQuizbankPack::roundTrip()
     QCOMPARE(*repacked, *packed);
 }
 
-QTEST_GUILESS_MAIN(TestQuizbankPack)
+QTEST_GUILESS_MAIN(QuizbankPackTest)
 #include "tst_quizbankpack.moc"
