@@ -68,8 +68,8 @@ void posixFloor(benchmark::State &state)
     std::vector<std::string> paths;
     std::vector<off_t> offsets;
     for (qsizetype i = 0; i < Questions; ++i) {
-        paths.push_back(QFile::encodeName(files.questionFiles[std::size_t(drawn.fileIndexes[i] - 1)]).toStdString());
-        offsets.push_back(off_t(drawn.recordNumbers[i] - 1) * QuestionRecord::Size);
+        paths.push_back(QFile::encodeName(files.question_files[std::size_t(drawn.file_indexes[i] - 1)]).toStdString());
+        offsets.push_back(off_t(drawn.record_numbers[i] - 1) * QuestionRecord::Size);
     }
     char record[QuestionRecord::Size];
     for (auto _ : state) {

@@ -101,9 +101,9 @@ void Quizhall::determine_file_names()
 {
     const DataFiles files = DataFiles::in(shell.platform().applicationFolder(), u'/');
     for (int i = 1; i <= 5; ++i)
-        question_file[i] = files.questionFiles[std::size_t(i - 1)];
-    config_file = files.configFile;
-    app_folder = files.appFolder;
+        question_file[i] = files.question_files[std::size_t(i - 1)];
+    config_file = files.config_file;
+    app_folder = files.app_folder;
     file_index = 1;
 }
 
@@ -136,7 +136,7 @@ bool Quizhall::load_questions()
 
     DataFiles files;
     for (int i = 1; i <= 5; ++i)
-        files.questionFiles[std::size_t(i - 1)] = question_file[i];
+        files.question_files[std::size_t(i - 1)] = question_file[i];
     Platform &platform = shell.platform();
     const TimeOfDay clock = [&platform] { return platform.timeOfDay(); };
     const QuestionDraw::Drawn drawn
@@ -145,10 +145,10 @@ bool Quizhall::load_questions()
         platform.fail(drawn.error);
         return false;
     }
-    file_index = drawn.nextFileIndex;
+    file_index = drawn.next_file_index;
 
     for (qint16 i = 1; i <= question_count; ++i) {
-        record_number[i] = drawn.recordNumbers[i - 1];
+        record_number[i] = drawn.record_numbers[i - 1];
         question_record[i] = drawn.records[i - 1];
         const QuestionRecord record = QuestionRecord::split(question_record[i]);
         question_text[i] = record.question;
@@ -251,12 +251,12 @@ void Quizhall::winner()
     for (qint16 p = 1; p <= player_count; ++p)
         ratios.append(Scoring::ratio(correct_count[p], answered_count[p]));
     const Scoring::Result result = Scoring::findWinner(ratios);
-    high_score = result.highScore;
-    winner_index = result.winnerIndex;
+    high_score = result.high_score;
+    winner_index = result.winner_index;
 
     const QString title = QStringLiteral("Would you like to start a new game?");
     QString text;
-    if (result.tieCount > 1)
+    if (result.tie_count > 1)
         text = QStringLiteral("We have a tie with a high score of ") + Scoring::formatPercent(high_score)
                + QStringLiteral(" Would you like to play a new game?");
     else

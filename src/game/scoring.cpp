@@ -21,13 +21,13 @@ Result findWinner(const QList<double> &ratios)
 {
     Result result;
     for (const double r : ratios) {
-        if (r > result.highScore)
-            result.highScore = r;
+        if (r > result.high_score)
+            result.high_score = r;
     }
     for (qsizetype p = 0; p < ratios.size(); ++p) {
-        if (ratios[p] == result.highScore) {
-            ++result.tieCount;
-            result.winnerIndex = qint16(p + 1);
+        if (ratios[p] == result.high_score) {
+            ++result.tie_count;
+            result.winner_index = qint16(p + 1);
         }
     }
     return result;

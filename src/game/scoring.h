@@ -17,9 +17,9 @@ double ratio(const QString &correctCount, int answeredCount);
 
 struct Result
 {
-    double highScore = 0;
-    qint16 winnerIndex = 0; // the highest player number holding the best ratio
-    int tieCount = 0;       // players holding the best ratio; 1 means one winner
+    double high_score = 0;
+    qint16 winner_index = 0; // the highest player number holding the best ratio
+    int tie_count = 0;       // players holding the best ratio; 1 means one winner
 };
 
 // ratios[0] is player 1's.

@@ -3,9 +3,9 @@
 DataFiles DataFiles::in(const QString &folder, QChar separator)
 {
     DataFiles files;
-    files.appFolder = folder.endsWith(separator) ? folder : folder + separator;
-    for (std::size_t i = 0; i < files.questionFiles.size(); ++i)
-        files.questionFiles[i] = files.appFolder + QStringLiteral("quest%1.dat").arg(i + 1);
-    files.configFile = files.appFolder + QStringLiteral("qh.ini");
+    files.app_folder = folder.endsWith(separator) ? folder : folder + separator;
+    for (std::size_t i = 0; i < files.question_files.size(); ++i)
+        files.question_files[i] = files.app_folder + QStringLiteral("quest%1.dat").arg(i + 1);
+    files.config_file = files.app_folder + QStringLiteral("qh.ini");
     return files;
 }

@@ -8,9 +8,9 @@
 // Where the program's data files lie: all in the application folder.
 struct DataFiles
 {
-    std::array<QString, 5> questionFiles; // quest1.dat to quest5.dat
-    QString configFile;
-    QString appFolder; // ends in exactly one separator
+    std::array<QString, 5> question_files; // quest1.dat to quest5.dat
+    QString config_file;
+    QString app_folder; // ends in exactly one separator
 
     // Each name is joined to the folder by exactly one separator, also when
     // the folder already ends in one (a root folder).

@@ -46,21 +46,21 @@ Drawn drawAndRead(const DataFiles &files, RandomSource &random, const TimeOfDay 
                   qint16 count, qint16 levelOffset)
 {
     Drawn drawn;
-    drawn.recordNumbers = drawRecordNumbers(random, clock, count, levelOffset);
+    drawn.record_numbers = drawRecordNumbers(random, clock, count, levelOffset);
     drawn.records.reserve(count);
-    drawn.fileIndexes.reserve(count);
+    drawn.file_indexes.reserve(count);
     qint16 fileIndex = 1;
-    for (const qint16 number : std::as_const(drawn.recordNumbers)) {
-        RecordRead read = readQuestionRecord(files.questionFiles[fileIndex - 1], number);
+    for (const qint16 number : std::as_const(drawn.record_numbers)) {
+        RecordRead read = readQuestionRecord(files.question_files[fileIndex - 1], number);
         if (!read.ok()) {
             drawn.error = read.error;
             return drawn;
         }
         drawn.records.append(read.bytes);
-        drawn.fileIndexes.append(fileIndex);
+        drawn.file_indexes.append(fileIndex);
         fileIndex = drawFileIndex(random, clock);
     }
-    drawn.nextFileIndex = fileIndex;
+    drawn.next_file_index = fileIndex;
     return drawn;
 }
 

@@ -27,10 +27,10 @@ QList<qint16> drawRecordNumbers(RandomSource &random, const TimeOfDay &clock, qi
 
 struct Drawn
 {
-    QList<qint16> recordNumbers;
+    QList<qint16> record_numbers;
     QList<QByteArray> records; // raw, one per question
-    QList<qint16> fileIndexes; // the file each record came from
-    qint16 nextFileIndex = 1;  // the choice made after the last record
+    QList<qint16> file_indexes; // the file each record came from
+    qint16 next_file_index = 1;  // the choice made after the last record
     QString error;             // the first failure; the draw stops there
 
     bool ok() const { return error.isEmpty(); }

@@ -77,8 +77,8 @@ private slots:
 private:
     QByteArray run(const QString &path);
 
-    QTemporaryDir m_dir;
-    Wav m_wav;
+    QTemporaryDir dir;
+    Wav wav;
 };
 
 QByteArray MakeDoorlockTest::run(const QString &path)
@@ -95,26 +95,26 @@ QByteArray MakeDoorlockTest::run(const QString &path)
 
 void MakeDoorlockTest::init()
 {
-    QVERIFY(m_dir.isValid());
-    const QByteArray bytes = run(m_dir.filePath(QStringLiteral("doorlock.wav")));
+    QVERIFY(dir.isValid());
+    const QByteArray bytes = run(dir.filePath(QStringLiteral("doorlock.wav")));
     QVERIFY(!bytes.isEmpty());
-    m_wav = parse_wav(bytes);
-    QVERIFY(!m_wav.samples.empty());
+    wav = parse_wav(bytes);
+    QVERIFY(!wav.samples.empty());
 }
 
 void MakeDoorlockTest::isPlainPcmMono()
 {
-    QCOMPARE(m_wav.format, 1);
-    QCOMPARE(m_wav.channels, 1);
-    QCOMPARE(m_wav.bits, 16);
-    QCOMPARE(m_wav.block_align, 2);
-    QVERIFY2(m_wav.rate == 22050 || m_wav.rate == 44100, qPrintable(QString::number(m_wav.rate)));
+    QCOMPARE(wav.format, 1);
+    QCOMPARE(wav.channels, 1);
+    QCOMPARE(wav.bits, 16);
+    QCOMPARE(wav.block_align, 2);
+    QVERIFY2(wav.rate == 22050 || wav.rate == 44100, qPrintable(QString::number(wav.rate)));
 }
 
 void MakeDoorlockTest::peaksNearMinusThreeDb()
 {
     int peak = 0;
-    for (int16_t s : m_wav.samples)
+    for (int16_t s : wav.samples)
         peak = std::max(peak, std::abs(int(s)));
     const double level = dbfs(peak);
     QVERIFY2(level > -3.3 && level < -2.7, qPrintable(QStringLiteral("peak %1 dBFS").arg(level)));
@@ -122,11 +122,11 @@ void MakeDoorlockTest::peaksNearMinusThreeDb()
 
 void MakeDoorlockTest::endsInAQuarterSecondOfSilence()
 {
-    size_t last_sound = m_wav.samples.size();
-    while (last_sound > 0 && m_wav.samples[last_sound - 1] == 0)
+    size_t last_sound = wav.samples.size();
+    while (last_sound > 0 && wav.samples[last_sound - 1] == 0)
         --last_sound;
-    const double sound = double(last_sound) / m_wav.rate;
-    const double silence = double(m_wav.samples.size() - last_sound) / m_wav.rate;
+    const double sound = double(last_sound) / wav.rate;
+    const double silence = double(wav.samples.size() - last_sound) / wav.rate;
     QVERIFY2(sound > 0.2 && sound < 0.8, qPrintable(QStringLiteral("sound lasts %1 s").arg(sound)));
     QVERIFY2(silence > 0.23 && silence < 0.3, qPrintable(QStringLiteral("silence lasts %1 s").arg(silence)));
 }
@@ -135,12 +135,12 @@ void MakeDoorlockTest::endsInAQuarterSecondOfSilence()
 // and the bolt landing a good while later.
 void MakeDoorlockTest::hasTheLatchAndTheBoltAsSeparateStrikes()
 {
-    const size_t window = size_t(m_wav.rate / 200); // 5 ms
+    const size_t window = size_t(wav.rate / 200); // 5 ms
     std::vector<double> rms;
-    for (size_t at = 0; at + window <= m_wav.samples.size(); at += window) {
+    for (size_t at = 0; at + window <= wav.samples.size(); at += window) {
         double sum = 0;
         for (size_t i = at; i < at + window; ++i)
-            sum += double(m_wav.samples[i]) * m_wav.samples[i];
+            sum += double(wav.samples[i]) * wav.samples[i];
         rms.push_back(std::sqrt(sum / double(window)));
     }
     const double loudest = *std::max_element(rms.begin(), rms.end());
@@ -158,21 +158,21 @@ void MakeDoorlockTest::hasTheLatchAndTheBoltAsSeparateStrikes()
         }
     }
     QVERIFY2(strikes >= 2, qPrintable(QStringLiteral("%1 strike(s)").arg(strikes)));
-    const double gap = double(starts.back() - starts.front()) * double(window) / m_wav.rate;
+    const double gap = double(starts.back() - starts.front()) * double(window) / wav.rate;
     QVERIFY2(gap > 0.15, qPrintable(QStringLiteral("strikes only %1 s apart").arg(gap)));
 }
 
 void MakeDoorlockTest::sameBytesEveryRun()
 {
-    const QByteArray first = run(m_dir.filePath(QStringLiteral("first.wav")));
-    const QByteArray second = run(m_dir.filePath(QStringLiteral("second.wav")));
+    const QByteArray first = run(dir.filePath(QStringLiteral("first.wav")));
+    const QByteArray second = run(dir.filePath(QStringLiteral("second.wav")));
     QVERIFY(!first.isEmpty());
     QCOMPARE(first, second);
 }
 
 void MakeDoorlockTest::unwritablePathIsReported()
 {
-    const QString path = m_dir.filePath(QStringLiteral("missing/doorlock.wav"));
+    const QString path = dir.filePath(QStringLiteral("missing/doorlock.wav"));
     QProcess tool;
     tool.start(QStringLiteral(MAKE_DOORLOCK), {path});
     QVERIFY(tool.waitForFinished(30000));

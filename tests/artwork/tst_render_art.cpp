@@ -32,7 +32,7 @@ private:
     static QString fixture(const QString &name);
     Run render(const QStringList &args);
 
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
 };
 
 QString RenderArtTest::fixture(const QString &name)
@@ -51,7 +51,7 @@ Run RenderArtTest::render(const QStringList &args)
 
 void RenderArtTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(dir.isValid());
     QVERIFY(!fixture(QStringLiteral("gradient.svg")).isEmpty());
 }
 
@@ -74,7 +74,7 @@ void RenderArtTest::rendersIndexedPictureOfTheAskedSize()
     QFETCH(QSize, size);
     QFETCH(int, colours);
 
-    const QString out = m_dir.filePath(QStringLiteral("out.png"));
+    const QString out = dir.filePath(QStringLiteral("out.png"));
     const Run run = render(options + QStringList{fixture(QStringLiteral("gradient.svg")), out,
                                                  QString::number(size.width()), QString::number(size.height()),
                                                  QString::number(colours)});
@@ -96,7 +96,7 @@ void RenderArtTest::keepsFewFlatColoursExactly_data()
 void RenderArtTest::keepsFewFlatColoursExactly()
 {
     QFETCH(QStringList, options);
-    const QString out = m_dir.filePath(QStringLiteral("flat.png"));
+    const QString out = dir.filePath(QStringLiteral("flat.png"));
     const Run run = render(options + QStringList{fixture(QStringLiteral("flat.svg")), out,
                                                  QStringLiteral("30"), QStringLiteral("10"), QStringLiteral("16")});
     QVERIFY2(run.exit_code == 0, run.error.constData());
@@ -110,7 +110,7 @@ void RenderArtTest::keepsFewFlatColoursExactly()
 
 void RenderArtTest::keepsTransparencyAsOneClearEntry()
 {
-    const QString out = m_dir.filePath(QStringLiteral("icon.png"));
+    const QString out = dir.filePath(QStringLiteral("icon.png"));
     const Run run = render({fixture(QStringLiteral("icon.svg")), out, QStringLiteral("32"),
                             QStringLiteral("32"), QStringLiteral("16")});
     QVERIFY2(run.exit_code == 0, run.error.constData());
@@ -132,7 +132,7 @@ void RenderArtTest::sameBytesEveryRun()
 {
     QByteArray outputs[2];
     for (QByteArray &bytes : outputs) {
-        const QString out = m_dir.filePath(QStringLiteral("again.png"));
+        const QString out = dir.filePath(QStringLiteral("again.png"));
         QFile::remove(out);
         const Run run = render({QStringLiteral("--dither"), fixture(QStringLiteral("gradient.svg")), out,
                                 QStringLiteral("120"), QStringLiteral("90"), QStringLiteral("24")});
@@ -151,10 +151,10 @@ void RenderArtTest::rejectsBadInput_data()
     QTest::addColumn<QString>("message");
 
     const QString good = fixture(QStringLiteral("gradient.svg"));
-    const QString absent = m_dir.filePath(QStringLiteral("absent.svg"));
+    const QString absent = dir.filePath(QStringLiteral("absent.svg"));
     const QString broken = fixture(QStringLiteral("broken.svg"));
-    const QString out = m_dir.filePath(QStringLiteral("rejected.png"));
-    const QString nowhere = m_dir.filePath(QStringLiteral("no/such/dir/out.png"));
+    const QString out = dir.filePath(QStringLiteral("rejected.png"));
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/dir/out.png"));
     QTest::newRow("missing source") << QStringList{absent, out, "8", "8", "16"}
                                     << absent + ": cannot read the file as SVG";
     QTest::newRow("broken source") << QStringList{broken, out, "8", "8", "16"}

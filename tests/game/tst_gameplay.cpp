@@ -289,7 +289,7 @@ void GamePlayTest::endOfGame()
     QCOMPARE(game.platform.prompts.size(), 1);
     QCOMPARE(game.platform.prompts[0].text, text);
     QCOMPARE(game.platform.prompts[0].title, QStringLiteral("Would you like to start a new game?"));
-    QCOMPARE(game.platform.endCount, 1);
+    QCOMPARE(game.platform.end_count, 1);
     QCOMPARE(commands.size(), 0);
     for (const char *name : {"lbl_question", "lbl_choice_0", "lbl_choice_3", "lbl_name", "lbl_status",
                              "lbl_reference"})
@@ -314,7 +314,7 @@ void GamePlayTest::yesAtTheEndStartsAgain()
     QVERIFY(game.entryWindow()->isVisible());
     for (int i = 0; i < 5; ++i)
         QCOMPARE(game.nameBox(i)->text(), QString());
-    QCOMPARE(game.platform.endCount, 0);
+    QCOMPARE(game.platform.end_count, 0);
 
     game.startGame({"Zoe", "Yan"});
     QCOMPARE(game.gameLabel("lbl_name")->text(), QStringLiteral("Current Player:  Zoe"));

@@ -177,19 +177,19 @@ void QuestionDrawTest::drawAndRead()
                 QFAIL(e.what());
             }
             QVERIFY2(drawn.ok(), qPrintable(drawn.error));
-            QCOMPARE(drawn.recordNumbers.size(), count);
+            QCOMPARE(drawn.record_numbers.size(), count);
             QCOMPARE(drawn.records.size(), count);
-            QCOMPARE(drawn.fileIndexes.size(), count);
-            QCOMPARE(drawn.fileIndexes[0], qint16(1));
+            QCOMPARE(drawn.file_indexes.size(), count);
+            QCOMPARE(drawn.file_indexes[0], qint16(1));
             for (int i = 0; i < count; ++i) {
-                const qint16 file = drawn.fileIndexes[i];
+                const qint16 file = drawn.file_indexes[i];
                 QVERIFY(file >= 1 && file <= 5);
                 if (i > 0)
                     laterFiles.insert(file);
                 const QuestionRecord record = QuestionRecord::split(drawn.records[i]);
-                QCOMPARE(record.question, FixtureBank::questionFor(file, drawn.recordNumbers[i]).leftJustified(80));
+                QCOMPARE(record.question, FixtureBank::questionFor(file, drawn.record_numbers[i]).leftJustified(80));
             }
-            QVERIFY(drawn.nextFileIndex >= 1 && drawn.nextFileIndex <= 5);
+            QVERIFY(drawn.next_file_index >= 1 && drawn.next_file_index <= 5);
         }
     }
     QCOMPARE(laterFiles, (QSet<qint16>{1, 2, 3, 4, 5}));
@@ -217,7 +217,7 @@ void QuestionDrawTest::drawAndReadErrors()
 
     const FixtureBank bank;
     const DataFiles files = DataFiles::in(bank.folder());
-    const QString path = files.questionFiles[std::size_t(file - 1)];
+    const QString path = files.question_files[std::size_t(file - 1)];
     constexpr qint16 count = 50;
     constexpr qint16 offset = 160;
 
@@ -231,9 +231,9 @@ void QuestionDrawTest::drawAndReadErrors()
         RandomSource random;
         intact = QuestionDraw::drawAndRead(files, random, clockFrom(reading), count, offset);
         QVERIFY2(intact.ok(), qPrintable(intact.error));
-        position = intact.fileIndexes.indexOf(qint16(file));
+        position = intact.file_indexes.indexOf(qint16(file));
     }
-    const int record = intact.recordNumbers[position];
+    const int record = intact.record_numbers[position];
 
     if (fault == u"missing" || fault == u"directory") {
         QVERIFY(QFile::remove(path));
@@ -252,9 +252,9 @@ void QuestionDrawTest::drawAndReadErrors()
     QVERIFY2(drawn.error.contains(path), qPrintable(drawn.error));
     QVERIFY2(namesRecord(drawn.error, record), qPrintable(drawn.error));
     // the draw stops at the first record it cannot read
-    QCOMPARE(drawn.recordNumbers, intact.recordNumbers);
+    QCOMPARE(drawn.record_numbers, intact.record_numbers);
     QCOMPARE(drawn.records, intact.records.first(position));
-    QCOMPARE(drawn.fileIndexes, intact.fileIndexes.first(position));
+    QCOMPARE(drawn.file_indexes, intact.file_indexes.first(position));
 }
 
 void QuestionDrawTest::readRecord_data()

@@ -92,9 +92,9 @@ void QuestionRecordTest::dataFiles_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QChar>("separator");
-    QTest::addColumn<QString>("appFolder");
-    QTest::addColumn<QStringList>("questionFiles");
-    QTest::addColumn<QString>("configFile");
+    QTest::addColumn<QString>("app_folder");
+    QTest::addColumn<QStringList>("question_files");
+    QTest::addColumn<QString>("config_file");
 
     const auto quest = [](const QString &prefix) {
         QStringList names;
@@ -123,14 +123,14 @@ void QuestionRecordTest::dataFiles()
 {
     QFETCH(QString, folder);
     QFETCH(QChar, separator);
-    QFETCH(QString, appFolder);
-    QFETCH(QStringList, questionFiles);
-    QFETCH(QString, configFile);
+    QFETCH(QString, app_folder);
+    QFETCH(QStringList, question_files);
+    QFETCH(QString, config_file);
 
     const DataFiles files = DataFiles::in(folder, separator);
-    QCOMPARE(files.appFolder, appFolder);
-    QCOMPARE(QStringList(files.questionFiles.begin(), files.questionFiles.end()), questionFiles);
-    QCOMPARE(files.configFile, configFile);
+    QCOMPARE(files.app_folder, app_folder);
+    QCOMPARE(QStringList(files.question_files.begin(), files.question_files.end()), question_files);
+    QCOMPARE(files.config_file, config_file);
 }
 
 void QuestionRecordTest::splitKeepsFieldsWhole_data()

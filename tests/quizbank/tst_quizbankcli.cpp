@@ -10,7 +10,7 @@ namespace {
 
 struct Run
 {
-    int exitCode = -1;
+    int exit_code = -1;
     QByteArray out;
     QByteArray err;
 };
@@ -43,20 +43,20 @@ private slots:
 private:
     Run run(const QStringList &args);
     void write(const QString &name, const QByteArray &bytes);
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return dir.filePath(name); }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
 };
 
 Run QuizbankCliTest::run(const QStringList &args)
 {
     QProcess process;
-    process.setWorkingDirectory(m_dir.path());
+    process.setWorkingDirectory(dir.path());
     process.start(QStringLiteral(QUIZBANK_PATH), args);
     Run result;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return result;
-    result.exitCode = process.exitCode();
+    result.exit_code = process.exitCode();
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
@@ -71,13 +71,13 @@ void QuizbankCliTest::write(const QString &name, const QByteArray &bytes)
 
 void QuizbankCliTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(dir.isValid());
 }
 
 // Each test starts from the same files, whatever the one before wrote.
 void QuizbankCliTest::init()
 {
-    for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files))
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
         QVERIFY(QFile::remove(path(name)));
 
     QStringList badLines = BankFixture::lines();
@@ -131,7 +131,7 @@ void QuizbankCliTest::exitCodes()
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
 
-    QCOMPARE(run(args).exitCode, exitCode);
+    QCOMPARE(run(args).exit_code, exitCode);
 }
 
 void QuizbankCliTest::usageStream_data()
@@ -183,23 +183,23 @@ void QuizbankCliTest::refusalWritesNothing()
     QFETCH(QStringList, args);
     QFETCH(QByteArray, err);
 
-    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
     const QByteArray output = contents(path(args[2]));
 
     const Run result = run(args);
-    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.exit_code, 1);
     QCOMPARE(result.err, err);
     QCOMPARE(contents(path(args[2])), output);
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
 }
 
 void QuizbankCliTest::roundTripThroughFiles()
 {
-    QCOMPARE(run({"pack", "good.tsv", "a.dat"}).exitCode, 0);
+    QCOMPARE(run({"pack", "good.tsv", "a.dat"}).exit_code, 0);
     QCOMPARE(contents(path("a.dat")), BankFixture::packed());
-    QCOMPARE(run({"unpack", "a.dat", "b.tsv"}).exitCode, 0);
+    QCOMPARE(run({"unpack", "a.dat", "b.tsv"}).exit_code, 0);
     QCOMPARE(contents(path("b.tsv")), BankFixture::source());
-    QCOMPARE(run({"pack", "b.tsv", "b.dat"}).exitCode, 0);
+    QCOMPARE(run({"pack", "b.tsv", "b.dat"}).exit_code, 0);
     QCOMPARE(contents(path("b.dat")), contents(path("a.dat")));
 }
 

@@ -144,13 +144,13 @@ public:
     }
     ~EntryShownWatch() override { qApp->removeEventFilter(this); }
 
-    QList<bool> gameLoadedAtShow;
+    QList<bool> game_loaded_at_show;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && watched->objectName() == u"namefrm")
-            gameLoadedAtShow.append(game.program->gameWindow().isLoaded());
+            game_loaded_at_show.append(game.program->gameWindow().isLoaded());
         return false;
     }
 
@@ -440,7 +440,7 @@ void OptionsTest::levelChangeRestarts()
         EntryShownWatch watch(game);
         click(game, QStringLiteral("cmd_apply"));
         // the entry window comes only after the game window has gone
-        QCOMPARE(watch.gameLoadedAtShow, QList<bool>{false});
+        QCOMPARE(watch.game_loaded_at_show, QList<bool>{false});
     }
 
     QCOMPARE(game.platform.prompts.size(), 2);
@@ -454,7 +454,7 @@ void OptionsTest::levelChangeRestarts()
     QVERIFY(game.entryWindow()->isVisible());
     for (int i = 0; i < 5; ++i)
         QCOMPARE(game.nameBox(i)->text(), QString());
-    QCOMPARE(game.platform.endCount, 0);
+    QCOMPARE(game.platform.end_count, 0);
     QVERIFY(game.platform.failures.isEmpty());
 
     game.startGame({"Cy"});

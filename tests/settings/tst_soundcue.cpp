@@ -391,7 +391,7 @@ void SoundCueTest::commandsOverAGame()
     QCOMPARE(takeAssignments(spy), QStringList());
     // the game ran to its end whatever the cue file
     QCOMPARE(game.platform.prompts.size(), 1);
-    QCOMPARE(game.platform.endCount, 1);
+    QCOMPARE(game.platform.end_count, 1);
     QCOMPARE(game.platform.failures, QStringList());
 }
 

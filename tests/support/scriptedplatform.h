@@ -29,7 +29,7 @@ public:
             qFatal("unexpected prompt: %s", qPrintable(text));
         return answers.takeFirst();
     }
-    void endProgram() override { ++endCount; }
+    void endProgram() override { ++end_count; }
     void fail(const QString &message) override { failures.append(message); }
     QSize screenSizeTwips() const override { return screen; }
     QString applicationFolder() const override { return folder; }
@@ -38,7 +38,7 @@ public:
     QList<Answer> answers;
     QList<Prompt> prompts;
     QStringList failures;
-    int endCount = 0;
+    int end_count = 0;
     QSize screen{1920 * 15, 1080 * 15};
     QString folder;
     double clock = 43200.25; // many seedings read the same clock, as on a real machine

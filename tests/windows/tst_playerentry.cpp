@@ -77,7 +77,7 @@ void PlayerEntryTest::escapeDoesNothing()
     GameDriver::settle();
     QVERIFY(game.entryWindow()->isVisible());
     QCOMPARE(game.nameBox(0)->text(), QStringLiteral("Ann"));
-    QCOMPARE(game.platform.endCount, 0);
+    QCOMPARE(game.platform.end_count, 0);
 }
 
 void PlayerEntryTest::focusAndTabOrder()
@@ -143,7 +143,7 @@ void PlayerEntryTest::closeButtonsEndTheProgram()
     QWidget *window = inGame ? game.gameWindow() : game.entryWindow();
     QVERIFY(window->close());
     GameDriver::settle();
-    QCOMPARE(game.platform.endCount, 1);
+    QCOMPARE(game.platform.end_count, 1);
     QVERIFY(game.platform.prompts.isEmpty());
     QVERIFY(!game.program->playerEntry().isLoaded());
     QVERIFY(!game.program->gameWindow().isLoaded());
@@ -185,7 +185,7 @@ void PlayerEntryTest::newGameAnsweredYes()
     QCOMPARE(QApplication::focusWidget(), game.nameBox(0));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(game.nameBox(i)->text(), QString());
-    QCOMPARE(game.platform.endCount, 0);
+    QCOMPARE(game.platform.end_count, 0);
 
     game.startGame({"Cy"});
     QCOMPARE(game.gameLabel("lbl_name")->text(), QStringLiteral("Current Player:  Cy"));
@@ -208,7 +208,7 @@ void PlayerEntryTest::exitEndsAtOnce()
     if (answered)
         game.answer(false);
     game.gameWindow()->findChild<QAction *>("file_menu_exit")->trigger();
-    QCOMPARE(game.platform.endCount, 1);
+    QCOMPARE(game.platform.end_count, 1);
     QVERIFY(game.platform.prompts.isEmpty());
     QCOMPARE(game.bank.settingsBytes(), settings);
 }

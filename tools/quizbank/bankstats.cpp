@@ -26,10 +26,10 @@ std::array<BandStats, 3> of(const BankFile &file)
         ++s.questions;
         if (r.key.size() == 1 && r.key[0] >= u'a' && r.key[0] <= u'd')
             ++s.keys[r.key[0].unicode() - u'a'];
-        s.longestQuestion = std::max(s.longestQuestion, lengthOf(r.question));
+        s.longest_question = std::max(s.longest_question, lengthOf(r.question));
         for (const QString &choice : r.choices)
-            s.longestAnswer = std::max(s.longestAnswer, lengthOf(choice));
-        s.longestReference = std::max(s.longestReference, lengthOf(r.reference));
+            s.longest_answer = std::max(s.longest_answer, lengthOf(choice));
+        s.longest_reference = std::max(s.longest_reference, lengthOf(r.reference));
     }
     return stats;
 }

@@ -9,9 +9,9 @@ struct BandStats
     int questions = 0;
     std::array<int, 4> keys{}; // how many keys are a, b, c and d
     // in characters, trailing blanks left out
-    int longestQuestion = 0;
-    int longestAnswer = 0;
-    int longestReference = 0;
+    int longest_question = 0;
+    int longest_answer = 0;
+    int longest_reference = 0;
 };
 
 namespace BankStats {

@@ -163,8 +163,8 @@ int stats(const QStringList &paths)
             out() << "  " << Bands::name(band) << ": " << s.questions
                   << (s.questions == 1 ? " question" : " questions") << "; keys a " << s.keys[0] << ", b "
                   << s.keys[1] << ", c " << s.keys[2] << ", d " << s.keys[3] << "; longest question "
-                  << s.longestQuestion << ", answer " << s.longestAnswer << ", reference "
-                  << s.longestReference << '\n';
+                  << s.longest_question << ", answer " << s.longest_answer << ", reference "
+                  << s.longest_reference << '\n';
         }
     }
     return Done;

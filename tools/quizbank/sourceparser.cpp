@@ -12,7 +12,7 @@ namespace {
 struct Line
 {
     QString text;
-    bool validUtf8 = true;
+    bool valid_utf8 = true;
 };
 
 Line decodeLine(QByteArrayView bytes)
@@ -23,12 +23,12 @@ Line decodeLine(QByteArrayView bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     Line line;
     line.text = decoder.decode(bytes);
-    line.validUtf8 = !decoder.hasError();
+    line.valid_utf8 = !decoder.hasError();
     return line;
 }
 
 // The characters no question file can hold, each named once.
-QStringList characterFaults(const QString &fieldName, QStringView text, bool validUtf8)
+QStringList characterFaults(const QString &fieldName, QStringView text, bool valid_utf8)
 {
     QStringList controls;
     QStringList outside;
@@ -40,7 +40,7 @@ QStringList characterFaults(const QString &fieldName, QStringView text, bool val
             continue;
         }
         // an invalid byte sequence has been reported for the line already
-        if (!validUtf8 && c == 0xFFFD)
+        if (!valid_utf8 && c == 0xFFFD)
             continue;
         if (c > 0xFFFF || !Cp1252::canEncode(QChar(char16_t(c)))) {
             const QString name = QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&c, 1), FieldText::codePoint(c));
@@ -90,7 +90,7 @@ BankFile parse(const QString &name, QByteArrayView bytes)
         start = end + 1;
         ++number;
 
-        if (!line.validUtf8)
+        if (!line.valid_utf8)
             fault(number, QStringLiteral("not valid UTF-8"));
         if (number == 1) {
             if (line.text != Header) {
@@ -132,7 +132,7 @@ BankFile parse(const QString &name, QByteArrayView bytes)
                                   .arg(length)
                                   .arg(width));
             }
-            for (const QString &message : characterFaults(fieldName, text, line.validUtf8))
+            for (const QString &message : characterFaults(fieldName, text, line.valid_utf8))
                 fault(number, message);
         }
         if (band) {
