@@ -2,17 +2,32 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTime>
 #include <QTimer>
 
 // The real surroundings: the message box behind the Yes/No prompt, and the clock.
+// Some desktops' styles put icons on dialog buttons; the prompt must show none.
+class ButtonIconsStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 class DesktopPlatformTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QApplication::setStyle(new ButtonIconsStyle); }
     void answers_data();
     void answers();
     void timeOfDayIsLocal();
@@ -40,7 +55,8 @@ void DesktopPlatformTest::answers()
         QVERIFY(box);
         title = box->windowTitle();
         text = box->text();
-        iconless = box->icon() == QMessageBox::NoIcon;
+        iconless = box->icon() == QMessageBox::NoIcon && box->button(QMessageBox::Yes)->icon().isNull()
+                   && box->button(QMessageBox::No)->icon().isNull();
         defaultYes = box->defaultButton() == box->button(QMessageBox::Yes);
         twoButtons = box->buttons().size() == 2 && box->button(QMessageBox::No);
         if (action == 2)
