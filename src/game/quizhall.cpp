@@ -34,15 +34,11 @@ QWidget *Quizhall::createControls()
 {
     controls = QuizhallControls::build();
     for (int i = 0; i < 4; ++i)
-        QObject::connect(controls.cmd_choice[i], &QPushButton::clicked, controls.window,
-                         [this, i] { cmd_choice_Click(qint16(i)); });
-    QObject::connect(controls.cmd_next, &QPushButton::clicked, controls.window, [this] { cmd_next_Click(); });
-    QObject::connect(controls.file_menu_new, &QAction::triggered, controls.window,
-                     [this] { file_menu_new_Click(); });
-    QObject::connect(controls.file_menu_exit, &QAction::triggered, controls.window,
-                     [this] { file_menu_exit_Click(); });
-    QObject::connect(controls.menu_settings_options, &QAction::triggered, controls.window,
-                     [this] { menu_settings_options_Click(); });
+        onSignal(controls.cmd_choice[i], &QPushButton::clicked, [this, i] { cmd_choice_Click(qint16(i)); });
+    onSignal(controls.cmd_next, &QPushButton::clicked, [this] { cmd_next_Click(); });
+    onSignal(controls.file_menu_new, &QAction::triggered, [this] { file_menu_new_Click(); });
+    onSignal(controls.file_menu_exit, &QAction::triggered, [this] { file_menu_exit_Click(); });
+    onSignal(controls.menu_settings_options, &QAction::triggered, [this] { menu_settings_options_Click(); });
     return controls.window;
 }
 

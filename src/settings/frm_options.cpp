@@ -55,8 +55,8 @@ QWidget *frm_options::createControls()
     QWidget::setTabOrder(opt_expert, cmd_apply);
     QWidget::setTabOrder(cmd_apply, cmd_cancel);
 
-    QObject::connect(cmd_apply, &QPushButton::clicked, window, [this] { cmd_apply_Click(); });
-    QObject::connect(cmd_cancel, &QPushButton::clicked, window, [this] { cmd_cancel_Click(); });
+    onSignal(cmd_apply, &QPushButton::clicked, [this] { cmd_apply_Click(); });
+    onSignal(cmd_cancel, &QPushButton::clicked, [this] { cmd_cancel_Click(); });
     return window;
 }
 

@@ -41,6 +41,17 @@ protected:
     // Centres the window on the whole screen, top first, then left.
     void centre();
 
+    // Runs handler on the signal while the form is loaded; a click or key
+    // already on its way when the form unloaded does nothing.
+    template <typename Sender, typename Signal, typename Handler>
+    void onSignal(Sender *sender, Signal signal, Handler handler)
+    {
+        QObject::connect(sender, signal, sender, [this, handler] {
+            if (isLoaded())
+                handler();
+        });
+    }
+
     Shell &shell;
 
 private:

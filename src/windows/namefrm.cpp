@@ -76,11 +76,11 @@ QWidget *namefrm::createControls()
 
     cmd_ok = Controls::button(window, "cmd_ok", {2040, 3480, 1095, 495}, QStringLiteral("OK"));
     cmd_ok->setDefault(true);
-    QObject::connect(cmd_ok, &QPushButton::clicked, window, [this] { cmd_ok_Click(); });
+    onSignal(cmd_ok, &QPushButton::clicked, [this] { cmd_ok_Click(); });
     // OK is the default button: Enter anywhere in the window clicks it.
     for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto *shortcut = new QShortcut(key, window);
-        QObject::connect(shortcut, &QShortcut::activated, window, [this] { cmd_ok_Click(); });
+        onSignal(shortcut, &QShortcut::activated, [this] { cmd_ok_Click(); });
     }
 
     for (int i = 0; i < 4; ++i)

@@ -19,6 +19,7 @@ private slots:
     void okIgnoredWithoutFirstName();
     void enterStartsTheGame();
     void escapeDoesNothing();
+    void lateClickAfterUnloadDoesNothing();
     void focusAndTabOrder();
     void centredOnEveryScreen_data();
     void centredOnEveryScreen();
@@ -78,6 +79,28 @@ void PlayerEntryTest::escapeDoesNothing()
     QVERIFY(game.entryWindow()->isVisible());
     QCOMPARE(game.nameBox(0)->text(), QStringLiteral("Ann"));
     QCOMPARE(game.platform.end_count, 0);
+}
+
+void PlayerEntryTest::lateClickAfterUnloadDoesNothing()
+{
+    GameDriver game;
+    QTest::keyClicks(game.nameBox(0), QStringLiteral("Ann"));
+    QPushButton *ok = game.okButton();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!game.program->playerEntry().isLoaded());
+    // the button lives on until the event loop comes round; a second click
+    // that reached it before then must not start anything
+    ok->click();
+    QVERIFY(game.gameWindow()->isVisible());
+    QVERIFY(game.platform.failures.isEmpty());
+
+    QPushButton *next = game.nextButton();
+    game.answer(true);
+    game.platform.answers = {Answer::Yes};
+    game.gameWindow()->findChild<QAction *>("file_menu_new")->trigger();
+    QVERIFY(!game.program->gameWindow().isLoaded());
+    next->click();
+    QCOMPARE(game.platform.prompts.size(), 1);
 }
 
 void PlayerEntryTest::focusAndTabOrder()
