@@ -127,7 +127,7 @@ bool Quizhall::write_config()
 
 bool Quizhall::load_questions()
 {
-    level_offset = QuestionDraw::levelOffset(level_setting, level_offset);
+    level_offset = SettingLines::levelOffset(level_setting, level_offset);
     question_count = qint16(player_count * 10);
 
     DataFiles files;

@@ -4,17 +4,6 @@
 
 namespace QuestionDraw {
 
-qint16 levelOffset(const QString &levelSetting, qint16 previousOffset)
-{
-    if (levelSetting == u"Level = 0")
-        return 0;
-    if (levelSetting == u"Level = 80")
-        return 80;
-    if (levelSetting == u"Level = 160")
-        return 160;
-    return previousOffset;
-}
-
 qint16 drawRecordNumber(RandomSource &random, const TimeOfDay &clock, qint16 levelOffset)
 {
     random.seed(clock());

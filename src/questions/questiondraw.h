@@ -12,9 +12,6 @@ namespace QuestionDraw {
 
 constexpr int BandSize = 79; // the last record of each band of 80 is never read
 
-// The band of a level line; an unrecognised line keeps the previous band.
-qint16 levelOffset(const QString &levelSetting, qint16 previousOffset);
-
 // One record number of the band, from a fresh seeding.
 qint16 drawRecordNumber(RandomSource &random, const TimeOfDay &clock, qint16 levelOffset);
 

@@ -56,8 +56,6 @@ class QuestionDrawTest : public QObject
     Q_OBJECT
 
 private slots:
-    void levelOffset_data();
-    void levelOffset();
 
     void drawRecordNumbers_data();
     void drawRecordNumbers();
@@ -70,39 +68,6 @@ private slots:
     void readRecord_data();
     void readRecord();
 };
-
-void QuestionDrawTest::levelOffset_data()
-{
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<int>("previous");
-    QTest::addColumn<int>("offset");
-
-    QTest::newRow("beginner after expert") << "Level = 0" << 160 << 0;
-    QTest::newRow("intermediate") << "Level = 80" << 0 << 80;
-    QTest::newRow("expert") << "Level = 160" << 80 << 160;
-    QTest::newRow("other number, first game") << "Level = 40" << 0 << 0;
-    QTest::newRow("other number, after expert") << "Level = 40" << 160 << 160;
-    QTest::newRow("lower case, first game") << "level = 80" << 0 << 0;
-    QTest::newRow("lower case, after expert") << "level = 80" << 160 << 160;
-    QTest::newRow("upper case") << "LEVEL = 80" << 0 << 0;
-    QTest::newRow("trailing blank") << "Level = 80 " << 160 << 160;
-    QTest::newRow("leading blank") << " Level = 160" << 80 << 80;
-    QTest::newRow("no blanks") << "Level=80" << 0 << 0;
-    QTest::newRow("two blanks") << "Level =  80" << 0 << 0;
-    QTest::newRow("leading zero") << "Level = 080" << 0 << 0;
-    QTest::newRow("number alone") << "160" << 0 << 0;
-    QTest::newRow("empty") << "" << 80 << 80;
-    QTest::newRow("carriage return kept") << "Level = 80\r" << 160 << 160;
-}
-
-void QuestionDrawTest::levelOffset()
-{
-    QFETCH(QString, setting);
-    QFETCH(int, previous);
-    QFETCH(int, offset);
-
-    QCOMPARE(QuestionDraw::levelOffset(setting, qint16(previous)), qint16(offset));
-}
 
 void QuestionDrawTest::drawRecordNumbers_data()
 {
