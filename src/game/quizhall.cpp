@@ -195,11 +195,7 @@ void Quizhall::correct()
     const qint16 q = current_question;
     correct_count[p] = QString::number(correct_count[p].toInt() + 1);
     controls.lbl_status->setText(QStringLiteral("That is Correct!"));
-    controls.lbl_reference->setText(QStringLiteral("The answer can be found in ") + answer_ref[q]);
-    answered_count[p] = qint16(answered_count[p] + 1);
-    showScore(p);
-    current_player = p + 1 > player_count ? 1 : qint16(p + 1);
-    current_question = qint16(q + 1);
+    recordAnswer(p, q);
 }
 
 void Quizhall::incorrect()
@@ -208,18 +204,19 @@ void Quizhall::incorrect()
     const qint16 q = current_question;
     controls.lbl_status->setText(QStringLiteral("That is Incorrect.  The correct answer is ") + answer_key[q]
                                  + u'.');
-    controls.lbl_reference->setText(QStringLiteral("The answer can be found in ") + answer_ref[q]);
-    answered_count[p] = qint16(answered_count[p] + 1);
-    showScore(p);
-    current_player = p + 1 > player_count ? 1 : qint16(p + 1);
-    current_question = qint16(q + 1);
+    recordAnswer(p, q);
 }
 
-void Quizhall::showScore(qint16 player)
+// What a right and a wrong answer have in common once the verdict is shown:
+// the reference, the player's score, the turn and the question count.
+void Quizhall::recordAnswer(qint16 p, qint16 q)
 {
-    controls.lbl_score[player]->setText(Scoring::scoreLine(correct_count[player], answered_count[player]));
-    controls.lbl_percent[player]->setText(
-        Scoring::formatPercent(Scoring::ratio(correct_count[player], answered_count[player])));
+    controls.lbl_reference->setText(QStringLiteral("The answer can be found in ") + answer_ref[q]);
+    answered_count[p] = qint16(answered_count[p] + 1);
+    controls.lbl_score[p]->setText(Scoring::scoreLine(correct_count[p], answered_count[p]));
+    controls.lbl_percent[p]->setText(Scoring::formatPercent(Scoring::ratio(correct_count[p], answered_count[p])));
+    current_player = p + 1 > player_count ? 1 : qint16(p + 1);
+    current_question = qint16(q + 1);
 }
 
 void Quizhall::cmd_next_Click()

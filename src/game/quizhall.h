@@ -48,7 +48,7 @@ private:
     void file_menu_exit_Click();
     void menu_settings_options_Click();
 
-    void showScore(qint16 player);
+    void recordAnswer(qint16 p, qint16 q);
 
     QuizhallControls controls;
     RandomSource random;
