@@ -14,9 +14,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "desktopplatform.h"
+#include "app/desktopplatform.h"
 #include "fixturebank.h"
-#include "questiondraw.h"
+#include "core/questiondraw.h"
 
 namespace {
 

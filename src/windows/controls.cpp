@@ -1,6 +1,6 @@
-#include "controls.h"
+#include "windows/controls.h"
 
-#include "twips.h"
+#include "windows/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

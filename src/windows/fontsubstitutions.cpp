@@ -1,4 +1,4 @@
-#include "fontsubstitutions.h"
+#include "windows/fontsubstitutions.h"
 
 #include <QFont>
 

@@ -1,8 +1,8 @@
-#include "form.h"
+#include "windows/form.h"
 
-#include "platform.h"
-#include "shell.h"
-#include "twips.h"
+#include "windows/platform.h"
+#include "windows/shell.h"
+#include "windows/twips.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "namefrm.h"
+#include "windows/namefrm.h"
 
-#include "controls.h"
-#include "quizhall.h"
-#include "shell.h"
-#include "twips.h"
+#include "windows/controls.h"
+#include "windows/quizhall.h"
+#include "windows/shell.h"
+#include "windows/twips.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "program.h"
+#include "windows/program.h"
 
-#include "platform.h"
+#include "windows/platform.h"
 
 Program::Program(Platform &host)
     : host(host)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frm_options.h"
-#include "namefrm.h"
-#include "quizhall.h"
-#include "shell.h"
+#include "windows/frm_options.h"
+#include "windows/namefrm.h"
+#include "windows/quizhall.h"
+#include "windows/shell.h"
 
 class Platform;
 

@@ -1,9 +1,9 @@
-#include "quizhalllayout.h"
+#include "windows/quizhalllayout.h"
 
-#include "controls.h"
-#include "mediacontrol.h"
-#include "roundedrectangle.h"
-#include "twips.h"
+#include "windows/controls.h"
+#include "sound/mediacontrol.h"
+#include "windows/roundedrectangle.h"
+#include "windows/twips.h"
 
 #include <QGroupBox>
 #include <QIcon>

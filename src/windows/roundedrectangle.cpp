@@ -1,4 +1,4 @@
-#include "roundedrectangle.h"
+#include "windows/roundedrectangle.h"
 
 #include <QPainter>
 

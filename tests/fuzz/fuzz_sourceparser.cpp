@@ -1,6 +1,6 @@
-#include <bankchecker.h>
-#include <fieldtext.h>
-#include <sourceparser.h>
+#include "bank/bankchecker.h"
+#include "bank/fieldtext.h"
+#include "bank/sourceparser.h"
 
 #include <QByteArrayView>
 #include <QSet>
@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!record || record->size() != QuestionRecord::Size)
             std::abort();
         const QuestionRecord back = QuestionRecord::split(*record);
-        for (int i = 0; i < int(FieldText::Fields.size()); ++i) {
-            if (FieldText::withoutTrailingBlanks(FieldText::text(back, i))
-                != FieldText::withoutTrailingBlanks(FieldText::text(entry.fields, i)))
+        for (int i = 0; i < int(QuestionRecord::Fields.size()); ++i) {
+            if (FieldText::withoutTrailingBlanks(back.text(i))
+                != FieldText::withoutTrailingBlanks(entry.fields.text(i)))
                 std::abort();
         }
     }

@@ -4,6 +4,7 @@
 # settings that a second install leaves alone.
 set -euo pipefail
 build=$1
+defaults=$2 # the settings file the program is installed with
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -14,7 +15,7 @@ for f in quizhall quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorloc
 done
 [ "$(readlink -f "$prefix/bin/quizhall")" = "$(readlink -f "$folder/quizhall")" ] \
     || { echo "bin/quizhall does not lead to the program's folder"; exit 1; }
-printf 'Sound = True\r\nLevel = 0\r\n' | cmp -s - "$folder/qh.ini" \
+cmp -s "$defaults" "$folder/qh.ini" \
     || { echo "qh.ini is not as installed with the program"; exit 1; }
 desktop-file-validate "$prefix/share/applications/quizhall.desktop"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/quizhall.svg" ] || { echo "missing: the icon"; exit 1; }

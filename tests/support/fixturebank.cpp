@@ -1,6 +1,7 @@
 #include "fixturebank.h"
 
-#include "questionrecord.h"
+#include "core/bands.h"
+#include "core/questionrecord.h"
 
 #include <QFile>
 
@@ -77,6 +78,6 @@ void FixtureBank::putRecord(int file, int record, const QByteArray &bytes) const
 
 void FixtureBank::fillBeginnerBand(int file, const QByteArray &bytes) const
 {
-    for (int record = 1; record <= 79; ++record)
+    for (int record = Bands::firstRecord(Band::Beginner); record <= Bands::lastRecord(Band::Beginner); ++record)
         putRecord(file, record, bytes);
 }

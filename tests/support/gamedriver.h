@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fixturebank.h"
-#include "program.h"
+#include "windows/program.h"
 #include "scriptedplatform.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "windows/platform.h"
 
 #include <QList>
 #include <QSize>

@@ -1,6 +1,6 @@
-#include "fontsubstitutions.h"
+#include "windows/fontsubstitutions.h"
 #include "gamedriver.h"
-#include "twips.h"
+#include "windows/twips.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "bankchecker.h"
-#include "bankstats.h"
-#include "packedparser.h"
-#include "packer.h"
-#include "sourceparser.h"
+#include "bank/bankchecker.h"
+#include "bank/bankstats.h"
+#include "bank/packedparser.h"
+#include "bank/packer.h"
+#include "bank/sourceparser.h"
 
 #include <QCoreApplication>
 #include <QFile>

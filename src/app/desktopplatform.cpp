@@ -1,0 +1,62 @@
+#include "app/desktopplatform.h"
+
+#include "app/yesnoprompt.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QDateTime>
+
+#include <cstdio>
+
+Platform::Answer DesktopPlatform::askYesNo(const QString &text, const QString &title)
+{
+    return YesNoPrompt::ask(text, title) ? Answer::Yes : Answer::No;
+}
+
+void DesktopPlatform::endProgram()
+{
+    // No window may take another event before the loop ends.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->hide();
+    QCoreApplication::exit(exit_status);
+}
+
+void DesktopPlatform::fail(const QString &message)
+{
+    std::fprintf(stderr, "quizhall: %s\n", qPrintable(message));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quizhall"), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    exit_status = 1;
+    endProgram();
+}
+
+QSize DesktopPlatform::screenSizeTwips() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QSize pixels = screen->geometry().size();
+    return QSize(pixels.width() * 15, pixels.height() * 15);
+}
+
+QString DesktopPlatform::applicationFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+double DesktopPlatform::timeOfDay() const
+{
+    constexpr qint64 Hour = 3600 * 1000;
+    constexpr qint64 Day = 24 * Hour;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now >= offset_valid_until) {
+        utc_offset_msecs = qint64(QDateTime::fromMSecsSinceEpoch(now).offsetFromUtc()) * 1000;
+        offset_valid_until = (now / Hour + 1) * Hour;
+    }
+    const qint64 local = ((now + utc_offset_msecs) % Day + Day) % Day;
+    return double(local) / 1000.0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "windows/platform.h"
+
+// The real surroundings: message boxes, the primary screen, the folder of
+// the executable and the system clock.
+class DesktopPlatform : public Platform
+{
+public:
+    Answer askYesNo(const QString &text, const QString &title) override;
+    void endProgram() override;
+    void fail(const QString &message) override;
+    QSize screenSizeTwips() const override;
+    QString applicationFolder() const override;
+    double timeOfDay() const override;
+
+    // The failure status that main() returns; 0 until fail() is called.
+    int exitStatus() const { return exit_status; }
+
+private:
+    int exit_status = 0;
+    // The local time's offset from UTC, looked up once an hour: a lookup
+    // reads the time zone, and a game start reads the clock over a hundred times.
+    mutable qint64 utc_offset_msecs = 0;
+    mutable qint64 offset_valid_until = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/questionrecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The text of a field as the bank tools judge and report it.
+namespace FieldText {
+
+QString withoutTrailingBlanks(QStringView text);
+bool isBlank(QStringView text);
+bool allBlank(const QuestionRecord &record);
+// The form in which two questions or two answers count as the same.
+QString comparable(QStringView text);
+// In characters, not UTF-16 units.
+int length(QStringView text);
+// "U+00E9"
+QString codePoint(char32_t c);
+// "x", "x and y", "x, y and z"
+QString listed(const QStringList &items);
+// "question has control characters U+0001 and U+0009"
+QString controlFault(QStringView fieldName, const QStringList &codePoints);
+
+} // namespace FieldText

@@ -1,0 +1,37 @@
+#include "bank/packer.h"
+
+#include "bank/fieldtext.h"
+#include "bank/sourceparser.h"
+
+namespace Packer {
+
+std::optional<QByteArray> pack(const BankFile &source)
+{
+    QByteArray bytes(qsizetype(Bands::RecordsPerFile) * QuestionRecord::Size, ' ');
+    int used[Bands::All.size()]{};
+    for (const BankEntry &entry : source.entries) {
+        int &n = used[Bands::index(entry.band)];
+        if (n == Bands::QuestionsPerBand)
+            return std::nullopt;
+        const auto record = entry.fields.join();
+        if (!record)
+            return std::nullopt;
+        const int number = Bands::firstRecord(entry.band) + n++;
+        bytes.replace(qsizetype(number - 1) * QuestionRecord::Size, QuestionRecord::Size, *record);
+    }
+    return bytes;
+}
+
+QByteArray unpack(const BankFile &file)
+{
+    QString text = QString(SourceParser::Header) + u'\n';
+    for (const BankEntry &entry : file.entries) {
+        text += Bands::name(entry.band);
+        for (int i = 0; i < int(QuestionRecord::Fields.size()); ++i)
+            text += u'\t' + entry.fields.text(i);
+        text += u'\n';
+    }
+    return text.toUtf8();
+}
+
+} // namespace Packer

@@ -1,0 +1,146 @@
+#include "bank/sourceparser.h"
+
+#include "bank/fieldtext.h"
+
+#include "core/cp1252.h"
+
+#include <QList>
+#include <QStringDecoder>
+
+namespace {
+
+struct Line
+{
+    QString text;
+    bool valid_utf8 = true;
+};
+
+Line decodeLine(QByteArrayView bytes)
+{
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    // a byte order mark inside the text is a character like any other
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    Line line;
+    line.text = decoder.decode(bytes);
+    line.valid_utf8 = !decoder.hasError();
+    return line;
+}
+
+// The characters no question file can hold, each named once.
+QStringList characterFaults(const QString &fieldName, QStringView text, bool valid_utf8)
+{
+    QStringList controls;
+    QStringList outside;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x20 || c == 0x7F) {
+            const QString name = FieldText::codePoint(c);
+            if (!controls.contains(name))
+                controls.append(name);
+            continue;
+        }
+        // an invalid byte sequence has been reported for the line already
+        if (!valid_utf8 && c == 0xFFFD)
+            continue;
+        if (c > 0xFFFF || !Cp1252::canEncode(QChar(char16_t(c)))) {
+            const QString name = QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&c, 1), FieldText::codePoint(c));
+            if (!outside.contains(name))
+                outside.append(name);
+        }
+    }
+    QStringList faults;
+    if (!controls.isEmpty()) {
+        faults.append(FieldText::controlFault(fieldName, controls));
+    }
+    if (!outside.isEmpty()) {
+        faults.append(QStringLiteral("%1 has %2, which %3 outside Windows-1252")
+                          .arg(fieldName, FieldText::listed(outside),
+                               outside.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+    }
+    return faults;
+}
+
+} // namespace
+
+namespace SourceParser {
+
+BankFile parse(const QString &name, QByteArrayView bytes)
+{
+    BankFile file;
+    file.name = name;
+    file.kind = BankFile::Kind::Source;
+    const auto fault = [&](int line, const QString &message) {
+        file.faults.append(Fault{name, line, 0, message});
+    };
+
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (bytes.isEmpty()) {
+        fault(1, QStringLiteral("bad header: the file is empty"));
+        return file;
+    }
+
+    int number = 0;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const Line line = decodeLine(bytes.sliced(start, end - start));
+        start = end + 1;
+        ++number;
+
+        if (!line.valid_utf8)
+            fault(number, QStringLiteral("not valid UTF-8"));
+        if (number == 1) {
+            if (line.text != Header) {
+                fault(number, QStringLiteral("bad header: expected the columns band, question, a, b, c, d, "
+                                             "key, reference, separated by tabs"));
+            }
+            continue;
+        }
+
+        const QStringList columns = line.text.split(u'\t');
+        if (columns.size() != ColumnCount) {
+            fault(number, QStringLiteral("wrong column count: %1 %2, expected %3")
+                              .arg(columns.size())
+                              .arg(columns.size() == 1 ? QStringLiteral("column") : QStringLiteral("columns"))
+                              .arg(ColumnCount));
+            continue;
+        }
+
+        const auto band = Bands::fromName(columns[0]);
+        if (!band) {
+            fault(number, QStringLiteral("unknown band \"%1\": expected beginner, intermediate or expert")
+                              .arg(columns[0]));
+        }
+
+        BankEntry entry;
+        entry.place = number;
+        for (int i = 0; i < int(QuestionRecord::Fields.size()); ++i) {
+            const QString &text = columns[i + 1];
+            entry.fields.text(i) = text;
+            // the checker judges the key as a whole
+            if (i == QuestionRecord::KeyIndex)
+                continue;
+            const QString fieldName = QString::fromLatin1(QuestionRecord::Fields[i].name);
+            const int width = QuestionRecord::Fields[i].width;
+            const int length = FieldText::length(text);
+            if (length > width) {
+                fault(number, QStringLiteral("%1 is %2 characters long, the limit is %3")
+                                  .arg(fieldName)
+                                  .arg(length)
+                                  .arg(width));
+            }
+            for (const QString &message : characterFaults(fieldName, text, line.valid_utf8))
+                fault(number, message);
+        }
+        if (band) {
+            entry.band = *band;
+            file.entries.append(entry);
+        }
+    }
+    return file;
+}
+
+} // namespace SourceParser

@@ -1,0 +1,36 @@
+#include "core/bands.h"
+
+namespace Bands {
+
+QString name(Band band)
+{
+    switch (band) {
+    case Band::Beginner:
+        return QStringLiteral("beginner");
+    case Band::Intermediate:
+        return QStringLiteral("intermediate");
+    case Band::Expert:
+        return QStringLiteral("expert");
+    }
+    return {};
+}
+
+std::optional<Band> fromName(QStringView text)
+{
+    for (const Band band : All) {
+        if (text == name(band))
+            return band;
+    }
+    return std::nullopt;
+}
+
+std::optional<Band> ofRecord(int record)
+{
+    for (const Band band : All) {
+        if (record >= firstRecord(band) && record <= lastRecord(band))
+            return band;
+    }
+    return std::nullopt;
+}
+
+} // namespace Bands

@@ -1,0 +1,111 @@
+#include "app/desktopplatform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QTest>
+#include <QTime>
+#include <QTimer>
+
+// The real surroundings: the message box behind the Yes/No prompt, and the clock.
+// Some desktops' styles put icons on dialog buttons; the prompt must show none.
+class ButtonIconsStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+class DesktopPlatformTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(new ButtonIconsStyle); }
+    void answers_data();
+    void answers();
+    void timeOfDayIsLocal();
+    void failureIsReported();
+};
+
+void DesktopPlatformTest::answers_data()
+{
+    QTest::addColumn<int>("action"); // 0 Yes clicked, 1 No clicked, 2 Enter
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << 0 << true;
+    QTest::newRow("No") << 1 << false;
+    QTest::newRow("Enter takes the default") << 2 << true;
+}
+
+void DesktopPlatformTest::answers()
+{
+    QFETCH(int, action);
+    QFETCH(bool, yes);
+
+    QString title, text;
+    bool iconless = false, defaultYes = false, twoButtons = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        iconless = box->icon() == QMessageBox::NoIcon && box->button(QMessageBox::Yes)->icon().isNull()
+                   && box->button(QMessageBox::No)->icon().isNull();
+        defaultYes = box->defaultButton() == box->button(QMessageBox::Yes);
+        twoButtons = box->buttons().size() == 2 && box->button(QMessageBox::No);
+        if (action == 2)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(action == 0 ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    DesktopPlatform platform;
+    const auto answer = platform.askYesNo(QStringLiteral("<b>Ann</b> wins"), QStringLiteral("New Game?"));
+    QCOMPARE(answer == Platform::Answer::Yes, yes);
+    QCOMPARE(title, QStringLiteral("New Game?"));
+    QCOMPARE(text, QStringLiteral("<b>Ann</b> wins"));
+    QVERIFY(iconless);
+    QVERIFY(defaultYes);
+    QVERIFY(twoButtons);
+}
+
+void DesktopPlatformTest::timeOfDayIsLocal()
+{
+    const DesktopPlatform platform;
+    const double before = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    const double reading = platform.timeOfDay();
+    const double after = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    if (after < before)
+        QSKIP("midnight passed during the reading");
+    QVERIFY2(reading >= before - 0.001 && reading <= after + 0.001,
+             qPrintable(QStringLiteral("%1 not within %2 .. %3").arg(reading).arg(before).arg(after)));
+    QVERIFY(platform.timeOfDay() >= reading);
+}
+
+void DesktopPlatformTest::failureIsReported()
+{
+    const QString message = QStringLiteral("Cannot open the settings file /nowhere/qh.ini: No such file");
+    QString shown;
+    bool critical = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        critical = box->icon() == QMessageBox::Critical;
+        box->button(QMessageBox::Ok)->click();
+    });
+    DesktopPlatform platform;
+    QCOMPARE(platform.exitStatus(), 0);
+    platform.fail(message);
+    QCOMPARE(shown, message);
+    QVERIFY(critical);
+    QCOMPARE(platform.exitStatus(), 1);
+}
+
+QTEST_MAIN(DesktopPlatformTest)
+#include "tst_desktopplatform.moc"
