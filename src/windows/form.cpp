@@ -1,7 +1,6 @@
 #include "windows/form.h"
 
 #include "windows/platform.h"
-#include "windows/shell.h"
 #include "windows/twips.h"
 
 #include <QCloseEvent>
@@ -32,8 +31,8 @@ private:
     Form &form;
 };
 
-Form::Form(Shell &shell)
-    : shell(shell)
+Form::Form(Platform &platform)
+    : platform(platform)
 {
 }
 
@@ -77,12 +76,13 @@ void Form::unload()
     controlsDestroyed();
     dying->hide();
     dying->deleteLater();
-    shell.formUnloaded();
+    if (on_unloaded)
+        on_unloaded();
 }
 
 void Form::centre()
 {
-    const QSize screen = shell.platform().screenSizeTwips();
+    const QSize screen = platform.screenSizeTwips();
     // With its platform window made, the window knows its frame, where the platform tells it.
     window->winId();
     const QRect frame = window->frameGeometry();

@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
-class Shell;
+#include <functional>
+
+class Platform;
 
 // A window of the program. The object and its own variables live for the
 // whole run; its controls exist only while it is loaded. A form may be
@@ -12,7 +14,7 @@ class Shell;
 class Form
 {
 public:
-    explicit Form(Shell &shell);
+    explicit Form(Platform &platform);
     virtual ~Form();
 
     Form(const Form &) = delete;
@@ -28,6 +30,9 @@ public:
     void unload();
 
     bool isLoaded() const { return !window.isNull(); }
+
+    // Runs after every unload, once the form counts as unloaded.
+    std::function<void()> on_unloaded;
     QWidget *widget() const { return window; }
 
 protected:
@@ -52,7 +57,7 @@ protected:
         });
     }
 
-    Shell &shell;
+    Platform &platform;
 
 private:
     friend class FormCloseFilter;

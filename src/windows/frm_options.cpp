@@ -4,7 +4,6 @@
 #include "windows/platform.h"
 #include "windows/quizhall.h"
 #include "core/settinglines.h"
-#include "windows/shell.h"
 #include "windows/twips.h"
 
 #include <QGroupBox>
@@ -24,8 +23,10 @@ QRadioButton *option(QWidget *frame, const char *name, QRect twips, const QStrin
 
 } // namespace
 
-frm_options::frm_options(Shell &shell)
-    : Form(shell)
+frm_options::frm_options(Platform &platform, Quizhall &game, Form &entry)
+    : Form(platform)
+    , game_window(game)
+    , entry_window(entry)
 {
 }
 
@@ -69,7 +70,7 @@ void frm_options::controlsDestroyed()
 bool frm_options::Form_Load()
 {
     centre();
-    const Quizhall &game = shell.gameWindow();
+    const Quizhall &game = game_window;
     if (game.sound_setting == SettingLines::SoundOn)
         opt_on->setChecked(true);
     if (game.sound_setting == SettingLines::SoundOff)
@@ -85,7 +86,6 @@ bool frm_options::Form_Load()
 
 void frm_options::cmd_apply_Click()
 {
-    Platform &platform = shell.platform();
     if (platform.askYesNo(QStringLiteral("Are you sure you want to change the settings?"),
                           QStringLiteral("Change Settings?"))
         == Platform::Answer::No)
@@ -99,7 +99,7 @@ void frm_options::cmd_apply_Click()
     else if (opt_expert->isChecked())
         chosen_level = SettingLines::LevelExpert;
 
-    Quizhall &game = shell.gameWindow();
+    Quizhall &game = game_window;
     if (chosen_level != game.level_setting) {
         if (platform.askYesNo(QStringLiteral("You have changed level settings. In order to continue, you must "
                                              "restart your game.  Continue?"),
@@ -111,9 +111,8 @@ void frm_options::cmd_apply_Click()
         if (!game.write_config())
             return;
         game.unload();
-        Form &entry = shell.playerEntry();
-        if (entry.load())
-            entry.show();
+        if (entry_window.load())
+            entry_window.show();
         unload();
         return;
     }

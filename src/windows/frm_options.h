@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class Quizhall;
 class QPushButton;
 class QRadioButton;
 
@@ -11,7 +12,8 @@ class QRadioButton;
 class frm_options : public Form
 {
 public:
-    explicit frm_options(Shell &shell);
+    // game: the window whose settings it changes; entry: the window a new level starts from
+    frm_options(Platform &platform, Quizhall &game, Form &entry);
 
 protected:
     QWidget *createControls() override;
@@ -25,6 +27,9 @@ private:
     // The lines chosen at the last Apply of this run.
     QString chosen_sound;
     QString chosen_level;
+
+    Quizhall &game_window;
+    Form &entry_window;
 
     QRadioButton *opt_on = nullptr;
     QRadioButton *opt_off = nullptr;

@@ -1,8 +1,6 @@
 #include "windows/namefrm.h"
 
 #include "windows/controls.h"
-#include "windows/quizhall.h"
-#include "windows/shell.h"
 #include "windows/twips.h"
 
 #include <QIcon>
@@ -22,8 +20,9 @@ constexpr int BoxHeights[5] = {270, 270, 255, 255, 270};
 
 } // namespace
 
-namefrm::namefrm(Shell &shell)
-    : Form(shell)
+namefrm::namefrm(Platform &platform, Form &game)
+    : Form(platform)
+    , game_window(game)
 {
 }
 
@@ -107,9 +106,8 @@ void namefrm::cmd_ok_Click()
 {
     if (player[0]->text().isEmpty())
         return;
-    Quizhall &game = shell.gameWindow();
-    if (!game.load())
+    if (!game_window.load())
         return;
     unload();
-    game.show();
+    game_window.show();
 }

@@ -11,7 +11,8 @@ class QPushButton;
 class namefrm : public Form
 {
 public:
-    explicit namefrm(Shell &shell);
+    // game: the window that OK opens
+    namefrm(Platform &platform, Form &game);
 
     // The text of name box player(index), 0 to 4; empty while not loaded.
     QString playerText(int index) const;
@@ -23,6 +24,8 @@ protected:
 
 private:
     void cmd_ok_Click();
+
+    Form &game_window;
 
     std::array<QLineEdit *, 5> player{};
     QPushButton *cmd_ok = nullptr;

@@ -2,30 +2,22 @@
 
 #include "windows/platform.h"
 
+// The windows hold references to each other that are only used once the
+// program runs, so the order of construction does not matter.
 Program::Program(Platform &host)
     : host(host)
-    , entry(*this)
-    , game(*this)
-    , options(*this)
+    , entry(host, game)
+    , game(host, entry, options)
+    , options(host, game, entry)
 {
+    for (Form *form : std::initializer_list<Form *>{&entry, &game, &options})
+        form->on_unloaded = [this] { formUnloaded(); };
 }
 
 void Program::start()
 {
     if (entry.load())
         entry.show();
-}
-
-QString Program::nameBoxText(int index) const
-{
-    return entry.playerText(index);
-}
-
-void Program::returnToPlayerEntry()
-{
-    if (entry.load())
-        entry.show();
-    game.unload();
 }
 
 void Program::formUnloaded()

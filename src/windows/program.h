@@ -3,12 +3,12 @@
 #include "windows/frm_options.h"
 #include "windows/namefrm.h"
 #include "windows/quizhall.h"
-#include "windows/shell.h"
 
 class Platform;
 
-// The three windows of one run, each created once, and the way between them.
-class Program : public Shell
+// The three windows of one run, each created once and each given the
+// windows it opens or reads.
+class Program
 {
 public:
     explicit Program(Platform &host);
@@ -16,15 +16,14 @@ public:
     // Opens the player entry window.
     void start();
 
-    Platform &platform() override { return host; }
-    Form &playerEntry() override { return entry; }
-    Quizhall &gameWindow() override { return game; }
-    Form &optionsDialog() override { return options; }
-    QString nameBoxText(int index) const override;
-    void returnToPlayerEntry() override;
-    void formUnloaded() override;
+    namefrm &playerEntry() { return entry; }
+    Quizhall &gameWindow() { return game; }
+    frm_options &optionsDialog() { return options; }
 
 private:
+    // The program ends when no window is loaded.
+    void formUnloaded();
+
     Platform &host;
     namefrm entry;
     Quizhall game;

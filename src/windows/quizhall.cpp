@@ -9,7 +9,6 @@
 #include "core/scoring.h"
 #include "core/settinglines.h"
 #include "core/settingsfile.h"
-#include "windows/shell.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -25,8 +24,10 @@ constexpr int ScreenWidthToMaximise = 9600; // a screen 640 pixels wide
 
 } // namespace
 
-Quizhall::Quizhall(Shell &shell)
-    : Form(shell)
+Quizhall::Quizhall(Platform &platform, namefrm &entry, Form &options)
+    : Form(platform)
+    , entry_window(entry)
+    , options_dialog(options)
 {
 }
 
@@ -50,7 +51,7 @@ void Quizhall::controlsDestroyed()
 bool Quizhall::Form_Load()
 {
     centre();
-    if (shell.platform().screenSizeTwips().width() == ScreenWidthToMaximise) {
+    if (platform.screenSizeTwips().width() == ScreenWidthToMaximise) {
         controls.window->setMinimumSize(0, 0);
         controls.window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         controls.window->setWindowState(Qt::WindowMaximized);
@@ -59,7 +60,7 @@ bool Quizhall::Form_Load()
     // The first empty name box ends the list of players.
     player_count = 5;
     for (int box = 1; box <= 4; ++box) {
-        if (shell.nameBoxText(box).isEmpty()) {
+        if (entry_window.playerText(box).isEmpty()) {
             player_count = qint16(box);
             break;
         }
@@ -85,7 +86,7 @@ bool Quizhall::Form_Load()
 void Quizhall::get_player_names()
 {
     for (qint16 p = 1; p <= player_count; ++p)
-        player_name[p] = shell.nameBoxText(p - 1);
+        player_name[p] = entry_window.playerText(p - 1);
     for (qint16 p = 1; p <= player_count; ++p) {
         controls.frm_score[p]->setTitle(Controls::literalCaption(player_name[p]));
         controls.lbl_score[p]->setText(Scoring::scoreLine(correct_count[p], answered_count[p]));
@@ -95,7 +96,7 @@ void Quizhall::get_player_names()
 
 void Quizhall::determine_file_names()
 {
-    const DataFiles files = DataFiles::in(shell.platform().applicationFolder(), u'/');
+    const DataFiles files = DataFiles::in(platform.applicationFolder(), u'/');
     for (int i = 1; i <= 5; ++i)
         question_file[i] = files.question_files[std::size_t(i - 1)];
     config_file = files.config_file;
@@ -107,7 +108,7 @@ bool Quizhall::load_config()
 {
     const SettingsFile::Read read = SettingsFile::read(config_file);
     if (!read.ok()) {
-        shell.platform().fail(read.error);
+        platform.fail(read.error);
         return false;
     }
     sound_setting = read.sound;
@@ -119,7 +120,7 @@ bool Quizhall::write_config()
 {
     const QString error = SettingsFile::write(config_file, sound_setting, level_setting);
     if (!error.isEmpty()) {
-        shell.platform().fail(error);
+        platform.fail(error);
         return false;
     }
     return true;
@@ -133,8 +134,7 @@ bool Quizhall::load_questions()
     DataFiles files;
     for (int i = 1; i <= 5; ++i)
         files.question_files[std::size_t(i - 1)] = question_file[i];
-    Platform &platform = shell.platform();
-    const TimeOfDay clock = [&platform] { return platform.timeOfDay(); };
+    const TimeOfDay clock = [this] { return platform.timeOfDay(); };
     const QuestionDraw::Drawn drawn
         = QuestionDraw::drawAndRead(files, random, clock, question_count, level_offset);
     if (!drawn.ok()) {
@@ -256,11 +256,11 @@ void Quizhall::winner()
         text = player_name[winner_index] + QStringLiteral(" wins with a score of ")
                + Scoring::formatPercent(high_score) + QStringLiteral(" Would you like to start a new game?");
 
-    if (shell.platform().askYesNo(text, title) == Platform::Answer::No) {
-        shell.platform().endProgram();
+    if (platform.askYesNo(text, title) == Platform::Answer::No) {
+        platform.endProgram();
         return;
     }
-    shell.returnToPlayerEntry();
+    returnToPlayerEntry();
 }
 
 void Quizhall::play_sound(const QString &file_name)
@@ -281,21 +281,27 @@ void Quizhall::close_sound()
 
 void Quizhall::file_menu_new_Click()
 {
-    if (shell.platform().askYesNo(QStringLiteral("Are you sure you would like to start a New Game?"),
+    if (platform.askYesNo(QStringLiteral("Are you sure you would like to start a New Game?"),
                                   QStringLiteral("New Game?"))
         == Platform::Answer::No)
         return;
-    shell.returnToPlayerEntry();
+    returnToPlayerEntry();
 }
 
 void Quizhall::file_menu_exit_Click()
 {
-    shell.platform().endProgram();
+    platform.endProgram();
 }
 
 void Quizhall::menu_settings_options_Click()
 {
-    Form &options = shell.optionsDialog();
-    if (options.load())
-        options.showModal();
+    if (options_dialog.load())
+        options_dialog.showModal();
+}
+
+void Quizhall::returnToPlayerEntry()
+{
+    if (entry_window.load())
+        entry_window.show();
+    unload();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/form.h"
+#include "windows/namefrm.h"
 #include "core/onebased.h"
 #include "windows/quizhalllayout.h"
 #include "core/randomsource.h"
@@ -12,7 +13,8 @@
 class Quizhall : public Form
 {
 public:
-    explicit Quizhall(Shell &shell);
+    // entry: the window that holds the players' names; options: the options dialog
+    Quizhall(Platform &platform, namefrm &entry, Form &options);
 
     // The settings lines and the settings file, shared with the options dialog.
     QString level_setting;
@@ -49,6 +51,11 @@ private:
     void menu_settings_options_Click();
 
     void recordAnswer(qint16 p, qint16 q);
+    // Opens the player entry window again, then closes this one.
+    void returnToPlayerEntry();
+
+    namefrm &entry_window;
+    Form &options_dialog;
 
     QuizhallControls controls;
     RandomSource random;
