@@ -55,11 +55,19 @@ Read read(const QString &path)
     return result;
 }
 
-QString write(const QString &path, const QString &sound, const QString &level)
+std::optional<QByteArray> contents(const QString &sound, const QString &level)
 {
     const auto soundBytes = Cp1252::encode(sound);
     const auto levelBytes = Cp1252::encode(level);
     if (!soundBytes || !levelBytes)
+        return std::nullopt;
+    return *soundBytes + "\r\n" + *levelBytes + "\r\n";
+}
+
+QString write(const QString &path, const QString &sound, const QString &level)
+{
+    const auto content = contents(sound, level);
+    if (!content)
         return QStringLiteral("Cannot write the settings file %1: a setting holds a character "
                               "the file cannot store.")
             .arg(path);
@@ -69,7 +77,7 @@ QString write(const QString &path, const QString &sound, const QString &level)
     // disk) for success and commits the cut file over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString());
-    const QByteArray bytes = *soundBytes + "\r\n" + *levelBytes + "\r\n";
+    const QByteArray &bytes = *content;
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {

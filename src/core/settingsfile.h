@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // qh.ini: the sound line, then the level line, each ending in CR LF.
 namespace SettingsFile {
@@ -16,6 +19,10 @@ struct Read
 
 // A line runs up to a comma or its end; CR LF and a bare LF both end a line.
 Read read(const QString &path);
+
+// The bytes of a file holding these two lines; empty when a line holds a
+// character the file cannot store.
+std::optional<QByteArray> contents(const QString &sound, const QString &level);
 
 // Replaces the file as a whole, so a failed write leaves the old file intact.
 // Returns the error, empty on success.

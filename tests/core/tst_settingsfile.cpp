@@ -56,6 +56,7 @@ private slots:
     void write_data();
     void write();
     void writeRefusesUnstorableText();
+    void installedDefaultsAreSoundOnBeginner();
     void failedWriteKeepsTheFile_data();
     void failedWriteKeepsTheFile();
 
@@ -184,6 +185,14 @@ void SettingsFileTest::write()
     QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(read.sound, sound);
     QCOMPARE(read.level, level);
+}
+
+// The build and the install copy this file beside the program.
+void SettingsFileTest::installedDefaultsAreSoundOnBeginner()
+{
+    const QString path = qEnvironmentVariable("QUIZHALL_DEFAULT_SETTINGS");
+    QVERIFY2(!path.isEmpty(), "QUIZHALL_DEFAULT_SETTINGS names the default settings file");
+    QCOMPARE(readFile(path), SettingsFile::contents(SettingLines::SoundOn, SettingLines::LevelBeginner).value());
 }
 
 void SettingsFileTest::writeRefusesUnstorableText()

@@ -2,6 +2,8 @@
 
 #include "core/bands.h"
 #include "core/questionrecord.h"
+#include "core/settinglines.h"
+#include "core/settingsfile.h"
 
 #include <QFile>
 
@@ -18,7 +20,8 @@ FixtureBank::FixtureBank(int records)
         }
         writeQuestionFile(file, bytes);
     }
-    writeSettings("Sound = False\r\nLevel = 0\r\n");
+    // quiet, so that only the tests of the cue make sound
+    writeSettings(SettingsFile::contents(SettingLines::SoundOff, SettingLines::LevelBeginner).value());
 }
 
 QString FixtureBank::keyFor(int record)
