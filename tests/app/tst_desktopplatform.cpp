@@ -8,6 +8,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <functional>
+
 // The real surroundings: the message box behind the Yes/No prompt, and the clock.
 // Some desktops' styles put icons on dialog buttons; the prompt must show none.
 class ButtonIconsStyle : public QProxyStyle
@@ -21,6 +23,28 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+namespace {
+
+// Hands the message box that the next call opens to inspect. A check inside
+// a timer cannot end the test, so a missing box is only recorded (opened stays
+// false), and whatever else is modal is closed so that the call returns.
+void whenBoxOpens(bool &opened, std::function<void(QMessageBox *)> inspect)
+{
+    opened = false;
+    QTimer::singleShot(0, [&opened, inspect] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (QWidget *other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        opened = true;
+        inspect(box);
+    });
+}
+
+} // namespace
 
 class DesktopPlatformTest : public QObject
 {
@@ -49,10 +73,8 @@ void DesktopPlatformTest::answers()
     QFETCH(bool, yes);
 
     QString title, text;
-    bool iconless = false, defaultYes = false, twoButtons = false;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    bool opened = false, iconless = false, defaultYes = false, twoButtons = false;
+    whenBoxOpens(opened, [&](QMessageBox *box) {
         title = box->windowTitle();
         text = box->text();
         iconless = box->icon() == QMessageBox::NoIcon && box->button(QMessageBox::Yes)->icon().isNull()
@@ -66,6 +88,7 @@ void DesktopPlatformTest::answers()
     });
     DesktopPlatform platform;
     const auto answer = platform.askYesNo(QStringLiteral("<b>Ann</b> wins"), QStringLiteral("New Game?"));
+    QVERIFY(opened);
     QCOMPARE(answer == Platform::Answer::Yes, yes);
     QCOMPARE(title, QStringLiteral("New Game?"));
     QCOMPARE(text, QStringLiteral("<b>Ann</b> wins"));
@@ -91,10 +114,8 @@ void DesktopPlatformTest::failureIsReported()
 {
     const QString message = QStringLiteral("Cannot open the settings file /nowhere/qh.ini: No such file");
     QString shown;
-    bool critical = false;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    bool opened = false, critical = false;
+    whenBoxOpens(opened, [&](QMessageBox *box) {
         shown = box->text();
         critical = box->icon() == QMessageBox::Critical;
         box->button(QMessageBox::Ok)->click();
@@ -102,6 +123,7 @@ void DesktopPlatformTest::failureIsReported()
     DesktopPlatform platform;
     QCOMPARE(platform.exitStatus(), 0);
     platform.fail(message);
+    QVERIFY(opened);
     QCOMPARE(shown, message);
     QVERIFY(critical);
     QCOMPARE(platform.exitStatus(), 1);

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QMetaMethod>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 using Answer = Platform::Answer;
@@ -320,10 +322,9 @@ void SoundCueTest::silentWhenSoundIsOff()
     const double startedAt = recording.now();
     for (int q = 0; q < 3; ++q) {
         game.answer(q != 1);
-        QTest::qWait(100);
         game.clickNext();
-        QTest::qWait(200);
     }
+    // a cue would be heard within HeardWithin of the last Next
     const double until = recording.now() + HeardWithin;
     QVERIFY(recording.waitUntilRecorded(until));
     QCOMPARE_LT(recording.loudestLevel(startedAt, until), QuietLevel);
@@ -482,6 +483,47 @@ void SoundCueTest::switchingDuringAGame()
     }
 }
 
+namespace {
+
+// Listening takes real time, so CTest runs the cases in groups side by side,
+// each in a process of its own with its own audio server: "tst_soundcue
+// --group NAME". Every case belongs to exactly one group.
+const QList<std::pair<QByteArray, QByteArrayList>> Groups{
+    {"heard", {"cueIsHeardAfterNext"}},
+    {"stopped", {"answerStopsTheCue", "firstQuestionIsSilent"}},
+    {"silent", {"silentWhenSoundIsOff"}},
+    {"commands", {"commandsOverAGame", "nothingAtTheStart", "shippedCueOpens", "switchingDuringAGame"}},
+};
+
+// The cases of the group, or an empty list with the fault on stderr.
+QByteArrayList casesOf(const QByteArray &group)
+{
+    QByteArrayList grouped;
+    QByteArrayList chosen;
+    for (const auto &[name, cases] : Groups) {
+        grouped += cases;
+        if (name == group)
+            chosen = cases;
+    }
+    const QMetaObject &meta = SoundCueTest::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        const QByteArray name = method.name();
+        if (method.methodType() != QMetaMethod::Slot || name.endsWith("_data") || name.startsWith("init")
+            || name.startsWith("cleanup"))
+            continue;
+        if (grouped.count(name) != 1) {
+            std::fprintf(stderr, "tst_soundcue: %s must be in exactly one group\n", name.constData());
+            return {};
+        }
+    }
+    if (chosen.isEmpty())
+        std::fprintf(stderr, "tst_soundcue: no group %s\n", group.constData());
+    return chosen;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // libpulse reads these when the program first touches audio, which has
@@ -494,7 +536,17 @@ int main(int argc, char *argv[])
     app.setAttribute(Qt::AA_Use96Dpi, true);
     SoundCueTest test(server);
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    const qsizetype group = args.indexOf(QStringLiteral("--group"));
+    if (group > 0 && group + 1 < args.size()) {
+        const QByteArrayList cases = casesOf(args[group + 1].toUtf8());
+        if (cases.isEmpty())
+            return 1;
+        args.remove(group, 2);
+        for (const QByteArray &name : cases)
+            args.append(QString::fromUtf8(name));
+    }
+    return QTest::qExec(&test, args);
 }
 
 #include "tst_soundcue.moc"

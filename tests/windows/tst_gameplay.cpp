@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -384,7 +385,7 @@ void GamePlayTest::firstQuestionFromFirstFile()
 
 void GamePlayTest::decimalSeparatorOfLocale()
 {
-    const QLocale before;
+    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     GameDriver game;
     game.startGame({"Ann"});
@@ -395,7 +396,6 @@ void GamePlayTest::decimalSeparatorOfLocale()
         game.answer(right);
     }
     QCOMPARE(game.gameLabel("lbl_percent_1")->text(), QStringLiteral("66,67%"));
-    QLocale::setDefault(before);
 }
 
 void GamePlayTest::accessKeys()
@@ -414,13 +414,12 @@ void GamePlayTest::accessKeys()
                                        .arg(FixtureBank::keyFor(record));
     QCOMPARE(game.gameLabel("lbl_status")->text(), expected);
 
-    // disabled buttons ignore their keys
+    // Disabled buttons ignore their keys: an access key clicks later, so
+    // Alt+C, had it been taken, would have counted before Alt+N's click.
     QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(50);
-    QCOMPARE(game.gameLabel("lbl_score_1")->text(), QStringLiteral("%1 out of 1").arg(expected.endsWith(u'!')));
-
     QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(game.choiceButton(0)->isEnabled());
+    QCOMPARE(game.gameLabel("lbl_score_1")->text(), QStringLiteral("%1 out of 1").arg(expected.endsWith(u'!')));
     QCOMPARE(game.gameLabel("lbl_status")->text(), QString());
 }
 

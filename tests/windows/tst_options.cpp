@@ -607,7 +607,8 @@ void OptionsTest::gameWindowBlockedWhileOpen()
     const QPoint next = game.nextButton()->mapTo(game.gameWindow(), game.nextButton()->rect().center());
     QTest::mouseClick(gameWindow, Qt::LeftButton, {}, next);
     QTest::keyClick(gameWindow, Qt::Key_N, Qt::AltModifier);
-    QTest::qWait(50);
+    // an access key that got through would have pressed the button at once and click it later
+    QVERIFY(!game.nextButton()->isDown());
     GameDriver::settle();
     QCOMPARE(gameState(game), before);
     QVERIFY(dialog->isVisible());
@@ -772,7 +773,7 @@ void OptionsTest::noDefaultButtons()
     option(game, "opt_off")->setFocus();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         QTest::keyClick(QApplication::focusWidget(), key);
-    QTest::qWait(50);
+    // a default or cancel button takes these keys at once, not later
     GameDriver::settle();
     QVERIFY(game.platform.prompts.isEmpty());
     QVERIFY(game.program->optionsDialog().isLoaded());
