@@ -1,0 +1,139 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <functional>
+
+// The layers of src/ as the README draws them: each may include from itself
+// and from the layers listed for it, nothing else.
+namespace {
+
+const QHash<QString, QStringList> MayInclude{
+    {QStringLiteral("core"), {}},
+    {QStringLiteral("bank"), {QStringLiteral("core")}},
+    {QStringLiteral("sound"), {}},
+    {QStringLiteral("windows"), {QStringLiteral("core"), QStringLiteral("sound")}},
+    {QStringLiteral("app"), {QStringLiteral("core"), QStringLiteral("sound"), QStringLiteral("windows")}},
+};
+
+struct Include
+{
+    QString from; // "windows/namefrm.cpp"
+    QString to;   // "core/bands.h"
+    int line = 0;
+};
+
+QList<Include> includesUnder(const QString &root)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
+    QList<Include> found;
+    QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            qFatal("cannot read %s", qPrintable(path));
+        const QString from = QDir(root).relativeFilePath(path);
+        int number = 0;
+        while (!file.atEnd()) {
+            ++number;
+            const auto match = pattern.match(QString::fromUtf8(file.readLine()));
+            if (match.hasMatch())
+                found.append({from, match.captured(1), number});
+        }
+    }
+    return found;
+}
+
+QString layerOf(const QString &path)
+{
+    return path.section(u'/', 0, 0);
+}
+
+// A header and its source are one unit, as a reader sees them.
+QString unitOf(const QString &path)
+{
+    return path.section(u'.', 0, 0);
+}
+
+} // namespace
+
+class LayersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void includesGoDownOnly();
+    void noIncludeCircle();
+
+private:
+    const QString root = QStringLiteral(QUIZHALL_SOURCE_DIR "/src");
+};
+
+void LayersTest::includesGoDownOnly()
+{
+    const QList<Include> includes = includesUnder(root);
+    QVERIFY(!includes.isEmpty());
+    QStringList wrong;
+    for (const Include &include : includes) {
+        const QString from = layerOf(include.from);
+        QVERIFY2(MayInclude.contains(from), qPrintable(from + QStringLiteral(" is no layer of the README")));
+        // own includes name their layer, so that the layer is seen at the include
+        if (!include.to.contains(u'/')) {
+            wrong.append(QStringLiteral("%1:%2 includes \"%3\" without its layer")
+                             .arg(include.from).arg(include.line).arg(include.to));
+            continue;
+        }
+        const QString to = layerOf(include.to);
+        if (to != from && !MayInclude.value(from).contains(to))
+            wrong.append(QStringLiteral("%1:%2 includes %3 from above").arg(include.from).arg(include.line).arg(include.to));
+        else if (!QFileInfo::exists(root + u'/' + include.to))
+            wrong.append(QStringLiteral("%1:%2 includes %3, which is not there")
+                             .arg(include.from).arg(include.line).arg(include.to));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void LayersTest::noIncludeCircle()
+{
+    QHash<QString, QSet<QString>> uses;
+    for (const Include &include : includesUnder(root)) {
+        if (unitOf(include.from) != unitOf(include.to))
+            uses[unitOf(include.from)].insert(unitOf(include.to));
+    }
+
+    // depth first; a unit met again while still on the path closes a circle
+    enum class Mark { Unseen, OnPath, Done };
+    QHash<QString, Mark> marks;
+    QStringList path;
+    QString circle;
+    std::function<bool(const QString &)> visit = [&](const QString &unit) {
+        marks[unit] = Mark::OnPath;
+        path.append(unit);
+        for (const QString &next : uses.value(unit)) {
+            if (marks.value(next) == Mark::OnPath) {
+                circle = (path.mid(path.indexOf(next)) << next).join(QStringLiteral(" -> "));
+                return true;
+            }
+            if (marks.value(next) == Mark::Unseen && visit(next))
+                return true;
+        }
+        path.removeLast();
+        marks[unit] = Mark::Done;
+        return false;
+    };
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it) {
+        if (marks.value(it.key()) == Mark::Unseen && visit(it.key()))
+            break;
+    }
+    QVERIFY2(circle.isEmpty(), qPrintable(circle));
+}
+
+QTEST_APPLESS_MAIN(LayersTest)
+#include "tst_layers.moc"
