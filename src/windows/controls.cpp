@@ -29,7 +29,7 @@ QLabel *label(QWidget *container, const LabelDesign &design)
 {
     auto *label = new QLabel(container);
     label->setObjectName(QString::fromLatin1(design.name));
-    label->setGeometry(Twips::rect(design.twips.x(), design.twips.y(), design.twips.width(), design.twips.height()));
+    label->setGeometry(Twips::rect(design.twips));
     // captions come from players and question files: never markup
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -49,7 +49,7 @@ QPushButton *button(QWidget *container, const char *name, QRect twips, const QSt
 {
     auto *button = new QPushButton(caption, container);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(Twips::rect(twips));
     button->setAutoDefault(false);
     return button;
 }
@@ -60,7 +60,7 @@ QGroupBox *frame(QWidget *container, const char *name, QRect twips, const QStrin
 {
     auto *frame = new QGroupBox(literalCaption(caption), container);
     frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    frame->setGeometry(Twips::rect(twips));
     if (background)
         setBackground(frame, *background);
     if (captionColour) {

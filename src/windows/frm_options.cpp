@@ -17,7 +17,7 @@ QRadioButton *option(QWidget *frame, const char *name, QRect twips, const QStrin
 {
     auto *button = new QRadioButton(caption, frame);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(Twips::rect(twips));
     return button;
 }
 

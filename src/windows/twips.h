@@ -25,6 +25,12 @@ constexpr QRect rect(int left, int top, int width, int height)
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
+// A rectangle of a layout table: left, top, width and height in twips.
+constexpr QRect rect(QRect twips)
+{
+    return rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 constexpr QSize size(int width, int height)
 {
     return QSize(toPixels(width), toPixels(height));
