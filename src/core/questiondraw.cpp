@@ -35,6 +35,15 @@ Drawn drawAndRead(const DataFiles &files, RandomSource &random, const TimeOfDay 
                   qint16 count, qint16 levelOffset)
 {
     Drawn drawn;
+    // every file, whether or not the draw would reach it: a short file must
+    // not end a game only now and then
+    const auto band = Bands::ofRecord(levelOffset + 1);
+    Q_ASSERT(band);
+    for (const QString &path : files.question_files) {
+        drawn.error = checkQuestionFile(path, *band);
+        if (!drawn.ok())
+            return drawn;
+    }
     drawn.record_numbers = drawRecordNumbers(random, clock, count, levelOffset);
     drawn.records.reserve(count);
     drawn.file_indexes.reserve(count);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bands.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,3 +16,8 @@ struct RecordRead
 };
 
 RecordRead readQuestionRecord(const QString &path, int recordNumber);
+
+// Whether a question file can serve a game at the level of the band: a
+// regular file holding every record up to the band's last. Returns the
+// error, naming the file, its record count and the level; empty when it can.
+QString checkQuestionFile(const QString &path, Band band);
