@@ -31,8 +31,12 @@ QString levelName(Band band)
 
 RecordRead readQuestionRecord(const QString &path, int recordNumber)
 {
+    return readQuestionRecord(RegularFile(path), path, recordNumber);
+}
+
+RecordRead readQuestionRecord(const RegularFile &file, const QString &path, int recordNumber)
+{
     RecordRead result;
-    const RegularFile file(path);
     if (!file.isOpen()) {
         result.error = QStringLiteral("Cannot open the question file %1 to read record %2: %3")
                            .arg(path)
@@ -72,9 +76,8 @@ RecordRead readQuestionRecord(const QString &path, int recordNumber)
     return result;
 }
 
-QString checkQuestionFile(const QString &path, Band band)
+QString checkQuestionFile(const RegularFile &file, const QString &path, Band band)
 {
-    const RegularFile file(path);
     if (!file.isOpen())
         return QStringLiteral("Cannot open the question file %1: %2").arg(path, file.error());
     const qint64 records = file.size() / QuestionRecord::Size;
