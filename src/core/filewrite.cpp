@@ -73,8 +73,10 @@ QString replace(const QString &path, QByteArrayView bytes)
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = QFile::encodeName(
-            QStringLiteral("%1/.%2.%3").arg(folder, targetInfo.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
+        const quint32 tag = QRandomGenerator::global()->generate();
+        temporary = QFile::encodeName(QStringLiteral("%1/.%2.%3")
+                                          .arg(folder, targetInfo.fileName())
+                                          .arg(tag, 8, 16, QChar(u'0')));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) {
             if (errno == EACCES || errno == EPERM || errno == EROFS)
