@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -13,6 +15,9 @@ int main(int argc, char *argv[])
     // the program ends when its last window unloads, not when one hides
     app.setQuitOnLastWindowClosed(false);
     FontSubstitutions::install();
+    // a file size limit then fails the settings write with its cause instead
+    // of ending the program half-way
+    std::signal(SIGXFSZ, SIG_IGN);
 
     DesktopPlatform platform;
     Program program(platform);

@@ -5,6 +5,7 @@
 #include "core/cp1252.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace {
@@ -32,20 +33,22 @@ QStringList characterFaults(const QString &fieldName, QStringView text, bool val
 {
     QStringList controls;
     QStringList outside;
+    // looked up in constant time: a field may hold a million distinct characters
+    QSet<char32_t> seen;
     for (const char32_t c : text.toUcs4()) {
         if (c < 0x20 || c == 0x7F) {
-            const QString name = FieldText::codePoint(c);
-            if (!controls.contains(name))
-                controls.append(name);
+            if (!seen.contains(c)) {
+                seen.insert(c);
+                controls.append(FieldText::codePoint(c));
+            }
             continue;
         }
         // an invalid byte sequence has been reported for the line already
         if (!valid_utf8 && c == 0xFFFD)
             continue;
-        if (c > 0xFFFF || !Cp1252::canEncode(QChar(char16_t(c)))) {
-            const QString name = QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&c, 1), FieldText::codePoint(c));
-            if (!outside.contains(name))
-                outside.append(name);
+        if ((c > 0xFFFF || !Cp1252::canEncode(QChar(char16_t(c)))) && !seen.contains(c)) {
+            seen.insert(c);
+            outside.append(QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&c, 1), FieldText::codePoint(c)));
         }
     }
     QStringList faults;

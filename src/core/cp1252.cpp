@@ -1,5 +1,6 @@
 #include "core/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -12,15 +13,32 @@ constexpr std::array<char16_t, 32> highControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178,
 };
 
+// The characters of 0x80..0x9F by code point, for a lookup in log time.
+struct HighByte
+{
+    char16_t unicode;
+    unsigned char byte;
+};
+constexpr auto highBytes = [] {
+    std::array<HighByte, 27> table{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < highControls.size(); ++i) {
+        if (highControls[i] != 0)
+            table[n++] = {highControls[i], static_cast<unsigned char>(0x80 + i)};
+    }
+    std::sort(table.begin(), table.end(), [](HighByte a, HighByte b) { return a.unicode < b.unicode; });
+    return table;
+}();
+
 std::optional<char> byteFor(QChar c)
 {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return char(u);
-    for (std::size_t i = 0; i < highControls.size(); ++i) {
-        if (highControls[i] != 0 && highControls[i] == u)
-            return char(0x80 + i);
-    }
+    const auto found = std::lower_bound(highBytes.begin(), highBytes.end(), u,
+                                        [](HighByte entry, char16_t key) { return entry.unicode < key; });
+    if (found != highBytes.end() && found->unicode == u)
+        return char(found->byte);
     return std::nullopt;
 }
 

@@ -1,6 +1,9 @@
 #include "core/questiondraw.h"
 
 #include "core/questionfile.h"
+#include "core/regularfile.h"
+
+#include <optional>
 
 namespace QuestionDraw {
 
@@ -35,12 +38,24 @@ Drawn drawAndRead(const DataFiles &files, RandomSource &random, const TimeOfDay 
                   qint16 count, qint16 levelOffset)
 {
     Drawn drawn;
+    // every file, whether or not the draw would reach it: a short file must
+    // not end a game only now and then. The files checked are the files read.
+    const auto band = Bands::ofRecord(levelOffset + 1);
+    Q_ASSERT(band);
+    std::array<std::optional<RegularFile>, 5> opened;
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        opened[i].emplace(files.question_files[i]);
+        drawn.error = checkQuestionFile(*opened[i], files.question_files[i], *band);
+        if (!drawn.ok())
+            return drawn;
+    }
     drawn.record_numbers = drawRecordNumbers(random, clock, count, levelOffset);
     drawn.records.reserve(count);
     drawn.file_indexes.reserve(count);
     qint16 fileIndex = 1;
     for (const qint16 number : std::as_const(drawn.record_numbers)) {
-        RecordRead read = readQuestionRecord(files.question_files[fileIndex - 1], number);
+        const std::size_t i = std::size_t(fileIndex - 1);
+        RecordRead read = readQuestionRecord(*opened[i], files.question_files[i], number);
         if (!read.ok()) {
             drawn.error = read.error;
             return drawn;

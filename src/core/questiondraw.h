@@ -32,8 +32,9 @@ struct Drawn
     bool ok() const { return error.isEmpty(); }
 };
 
-// Draws and reads a game's questions: the first from quest1.dat, each later
-// one from a file chosen at random.
+// Checks that all five files serve the band, then draws and reads a game's
+// questions: the first from quest1.dat, each later one from a file chosen at
+// random. Nothing is drawn when a file fails the check.
 Drawn drawAndRead(const DataFiles &files, RandomSource &random, const TimeOfDay &clock,
                   qint16 count, qint16 levelOffset);
 

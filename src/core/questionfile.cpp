@@ -2,45 +2,51 @@
 
 #include "core/questionrecord.h"
 
-#include <QFile>
-#include <QScopeGuard>
+#include "core/regularfile.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-// Plain open, pread and close, as few calls as a read can take: a game start
-// reads fifty records, and through QFile they took about half as long again.
+// Plain stat, open, pread and close, as few calls as a read can take: a game
+// start reads fifty records, and through QFile they took about half as long again.
 
 namespace {
 
-QString noRecord(const QString &path, int recordNumber, int fd)
+QString noRecord(const QString &path, int recordNumber, qint64 size)
 {
-    struct stat info;
-    const qint64 size = ::fstat(fd, &info) == 0 ? qint64(info.st_size) : 0;
     return QStringLiteral("The question file %1 has no record %2: it holds %3 whole records.")
         .arg(path)
         .arg(recordNumber)
         .arg(size / QuestionRecord::Size);
 }
 
+QString levelName(Band band)
+{
+    QString name = Bands::name(band);
+    name[0] = name[0].toUpper();
+    return name;
+}
+
 } // namespace
 
 RecordRead readQuestionRecord(const QString &path, int recordNumber)
 {
+    return readQuestionRecord(RegularFile(path), path, recordNumber);
+}
+
+RecordRead readQuestionRecord(const RegularFile &file, const QString &path, int recordNumber)
+{
     RecordRead result;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    if (!file.isOpen()) {
         result.error = QStringLiteral("Cannot open the question file %1 to read record %2: %3")
                            .arg(path)
                            .arg(recordNumber)
-                           .arg(qt_error_string(errno));
+                           .arg(file.error());
         return result;
     }
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    const int fd = file.handle();
     if (recordNumber < 1) {
-        result.error = noRecord(path, recordNumber, fd);
+        result.error = noRecord(path, recordNumber, file.size());
         return result;
     }
 
@@ -59,7 +65,7 @@ RecordRead readQuestionRecord(const QString &path, int recordNumber)
                                .arg(qt_error_string(errno));
         } else if (n == 0) {
             // the end of the file came first: a record cut short is no record
-            result.error = noRecord(path, recordNumber, fd);
+            result.error = noRecord(path, recordNumber, file.size());
         }
         if (n <= 0) {
             result.bytes.clear();
@@ -68,4 +74,19 @@ RecordRead readQuestionRecord(const QString &path, int recordNumber)
         done += n;
     }
     return result;
+}
+
+QString checkQuestionFile(const RegularFile &file, const QString &path, Band band)
+{
+    if (!file.isOpen())
+        return QStringLiteral("Cannot open the question file %1: %2").arg(path, file.error());
+    const qint64 records = file.size() / QuestionRecord::Size;
+    const int needed = Bands::lastRecord(band);
+    if (records >= needed)
+        return {};
+    return QStringLiteral("The question file %1 holds %2 whole records: the %3 level needs at least %4.")
+        .arg(path)
+        .arg(records)
+        .arg(levelName(band))
+        .arg(needed);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/bands.h"
+
 #include <QByteArray>
 #include <QString>
+
+class RegularFile;
 
 // Reads one fixed-length record by number; the file is opened and closed
 // again for each read.
@@ -14,3 +18,11 @@ struct RecordRead
 };
 
 RecordRead readQuestionRecord(const QString &path, int recordNumber);
+// The same from a file opened at path.
+RecordRead readQuestionRecord(const RegularFile &file, const QString &path, int recordNumber);
+
+// Whether the question file opened at path can serve a game at the level
+// of the band: a regular file holding every record up to the band's last.
+// Returns the error, naming the file, its record count and the level;
+// empty when it can.
+QString checkQuestionFile(const RegularFile &file, const QString &path, Band band);

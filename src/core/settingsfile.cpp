@@ -1,11 +1,14 @@
 #include "core/settingsfile.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "core/cp1252.h"
+#include "core/filewrite.h"
+#include "core/regularfile.h"
 
 namespace {
+
+// Far beyond the two lines; a line this long can never be a setting line, and
+// what follows the second line is never used.
+constexpr qint64 ReadLimit = 64 * 1024;
 
 // Text items, each running up to a comma or to the end of its line; a line
 // end is consumed with the item before it.
@@ -41,12 +44,15 @@ namespace SettingsFile {
 Read read(const QString &path)
 {
     Read result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("Cannot open the settings file %1: %2").arg(path, file.errorString());
+    RegularFile file(path);
+    QByteArray bytes;
+    if (file.isOpen())
+        bytes = file.readStart(ReadLimit);
+    if (!file.error().isEmpty()) {
+        result.error = QStringLiteral("Cannot open the settings file %1: %2").arg(path, file.error());
         return result;
     }
-    ItemReader items(file.readAll());
+    ItemReader items(bytes);
     if (!items.next(result.sound) || !items.next(result.level)) {
         result.error = QStringLiteral("The settings file %1 ends before its second line: "
                                       "it must hold the sound line and the level line.")
@@ -72,23 +78,9 @@ QString write(const QString &path, const QString &sound, const QString &level)
                               "the file cannot store.")
             .arg(path);
 
-    QSaveFile file(path);
-    // Unbuffered, because a buffered QSaveFile takes a short write (a full
-    // disk) for success and commits the cut file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString());
-    const QByteArray &bytes = *content;
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString cause = file.errorString();
-            file.cancelWriting();
-            return QStringLiteral("Cannot write the settings file %1: %2").arg(path, cause);
-        }
-        done += written;
-    }
-    if (!file.commit())
-        return QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString());
+    const QString cause = FileWrite::replace(path, *content);
+    if (!cause.isEmpty())
+        return QStringLiteral("Cannot write the settings file %1: %2").arg(path, cause);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "sound/mediacontrol.h"
 
+#include "core/regularfile.h"
+
 #include <QAudioSink>
 #include <QBuffer>
 #include <QFile>
@@ -55,14 +57,18 @@ void MediaControl::open()
     close();
     if (device_type.compare(u"WaveAudio", Qt::CaseInsensitive) != 0)
         return;
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
+    // anything but a regular file stays as silent as a missing one
+    const RegularFile regular(file_name);
+    QFile file;
+    if (!regular.isOpen() || !file.open(regular.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return;
     QWaveDecoder decoder(&file);
     if (!decoder.open(QIODevice::ReadOnly) || !decoder.audioFormat().isValid())
         return;
     format = decoder.audioFormat();
-    QByteArray pcm = decoder.readAll();
+    // the declared data and no more, however long the file; a header may
+    // also declare more than the file holds
+    QByteArray pcm = decoder.read(qMin(decoder.size(), regular.size()));
     pcm.truncate(pcm.size() - pcm.size() % format.bytesPerFrame());
     if (pcm.isEmpty())
         return;

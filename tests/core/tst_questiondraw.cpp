@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "fixturebank.h"
 #include "core/questiondraw.h"
@@ -62,8 +63,8 @@ private slots:
 
     void drawAndRead_data();
     void drawAndRead();
-    void drawAndReadErrors_data();
-    void drawAndReadErrors();
+    void filesCheckedBeforeTheDraw_data();
+    void filesCheckedBeforeTheDraw();
 
     void readRecord_data();
     void readRecord();
@@ -160,66 +161,94 @@ void QuestionDrawTest::drawAndRead()
     QCOMPARE(laterFiles, (QSet<qint16>{1, 2, 3, 4, 5}));
 }
 
-void QuestionDrawTest::drawAndReadErrors_data()
+void QuestionDrawTest::filesCheckedBeforeTheDraw_data()
 {
     QTest::addColumn<int>("file");
-    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("fault"); // "records" keeps that many, "bytes" cuts to that many
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("message"); // %1 the file; empty: the draw goes ahead
 
-    QTest::newRow("first file missing") << 1 << "missing";
-    QTest::newRow("first file a directory") << 1 << "directory";
-    QTest::newRow("first file of 100 records") << 1 << "short";
-    QTest::newRow("first file ends inside the record") << 1 << "cut";
-    QTest::newRow("second file of 100 records") << 2 << "short";
-    QTest::newRow("third file missing") << 3 << "missing";
-    QTest::newRow("fourth file ends inside the record") << 4 << "cut";
-    QTest::newRow("fifth file a directory") << 5 << "directory";
+    const int R = QuestionRecord::Size;
+    QTest::newRow("first file missing") << 1 << "missing" << 0 << 160
+                                        << "Cannot open the question file %1: No such file or directory";
+    QTest::newRow("third file a folder") << 3 << "folder" << 0 << 0
+                                         << "Cannot open the question file %1: it is a folder, not a regular file";
+    QTest::newRow("second file a FIFO") << 2 << "fifo" << 0 << 80
+                                        << "Cannot open the question file %1: it is a FIFO, not a regular file";
+    QTest::newRow("fifth file a link to /dev/zero")
+        << 5 << "zero" << 0 << 0 << "Cannot open the question file %1: it is a character device, not a regular file";
+    QTest::newRow("expert, 238 records") << 4 << "records" << 238 << 160
+                                         << "The question file %1 holds 238 whole records: the Expert level "
+                                            "needs at least 239.";
+    QTest::newRow("expert, 239 records") << 4 << "records" << 239 << 160 << "";
+    QTest::newRow("intermediate, 158 records") << 2 << "records" << 158 << 80
+                                               << "The question file %1 holds 158 whole records: the Intermediate "
+                                                  "level needs at least 159.";
+    QTest::newRow("intermediate, 159 records") << 2 << "records" << 159 << 80 << "";
+    QTest::newRow("intermediate, a Beginner file") << 5 << "records" << 79 << 80
+                                                   << "The question file %1 holds 79 whole records: the "
+                                                      "Intermediate level needs at least 159.";
+    QTest::newRow("beginner, a Beginner file") << 5 << "records" << 79 << 0 << "";
+    QTest::newRow("beginner, the last record cut") << 3 << "bytes" << 79 * R - 1 << 0
+                                                   << "The question file %1 holds 78 whole records: the Beginner "
+                                                      "level needs at least 79.";
+    QTest::newRow("beginner, empty") << 3 << "bytes" << 0 << 0
+                                     << "The question file %1 holds 0 whole records: the Beginner level needs "
+                                        "at least 79.";
 }
 
-void QuestionDrawTest::drawAndReadErrors()
+// A file the draw of this game would not reach fails it all the same.
+void QuestionDrawTest::filesCheckedBeforeTheDraw()
 {
     QFETCH(int, file);
     QFETCH(QString, fault);
+    QFETCH(int, count);
+    QFETCH(int, offset);
+    QFETCH(QString, message);
 
     const FixtureBank bank;
     const DataFiles files = DataFiles::in(bank.folder());
     const QString path = files.question_files[std::size_t(file - 1)];
-    constexpr qint16 count = 50;
-    constexpr qint16 offset = 160;
+    constexpr qint16 questions = 10;
 
-    // a clock reading whose draw uses the file, found on the intact bank
+    // a clock reading whose draw leaves the file out (the first file is always read)
     double reading = 30000.5;
-    QuestionDraw::Drawn intact;
-    qsizetype position = -1;
-    for (int attempt = 0; position < 0; ++attempt) {
-        QVERIFY(attempt < 100);
+    for (int attempt = 0;; ++attempt) {
+        QVERIFY(attempt < 1000);
         reading += 1;
         RandomSource random;
-        intact = QuestionDraw::drawAndRead(files, random, clockFrom(reading), count, offset);
+        const QuestionDraw::Drawn intact
+            = QuestionDraw::drawAndRead(files, random, clockFrom(reading), questions, qint16(offset));
         QVERIFY2(intact.ok(), qPrintable(intact.error));
-        position = intact.file_indexes.indexOf(qint16(file));
+        if (file == 1 || !intact.file_indexes.contains(qint16(file)))
+            break;
     }
-    const int record = intact.record_numbers[position];
 
-    if (fault == u"missing" || fault == u"directory") {
-        QVERIFY(QFile::remove(path));
-        if (fault == u"directory")
-            QVERIFY(QDir().mkdir(path));
-    } else {
+    if (fault == u"records" || fault == u"bytes") {
         QFile data(path);
-        const int keep = fault == u"short" ? 100 * QuestionRecord::Size
-                                           : record * QuestionRecord::Size - 1;
-        QVERIFY(data.resize(keep));
+        QVERIFY(data.resize(fault == u"records" ? qint64(count) * QuestionRecord::Size : count));
+    } else {
+        QVERIFY(QFile::remove(path));
+        if (fault == u"folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (fault == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else if (fault == u"zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     }
 
     RandomSource random;
-    const QuestionDraw::Drawn drawn = QuestionDraw::drawAndRead(files, random, clockFrom(reading), count, offset);
-    QVERIFY(!drawn.ok());
-    QVERIFY2(drawn.error.contains(path), qPrintable(drawn.error));
-    QVERIFY2(namesRecord(drawn.error, record), qPrintable(drawn.error));
-    // the draw stops at the first record it cannot read
-    QCOMPARE(drawn.record_numbers, intact.record_numbers);
-    QCOMPARE(drawn.records, intact.records.first(position));
-    QCOMPARE(drawn.file_indexes, intact.file_indexes.first(position));
+    const QuestionDraw::Drawn drawn
+        = QuestionDraw::drawAndRead(files, random, clockFrom(reading), questions, qint16(offset));
+    if (message.isEmpty()) {
+        QVERIFY2(drawn.ok(), qPrintable(drawn.error));
+        QCOMPARE(drawn.records.size(), questions);
+    } else {
+        QCOMPARE(drawn.error, message.arg(path));
+        QVERIFY(drawn.record_numbers.isEmpty());
+        QVERIFY(drawn.records.isEmpty());
+    }
 }
 
 void QuestionDrawTest::readRecord_data()

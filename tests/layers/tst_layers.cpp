@@ -16,7 +16,7 @@ namespace {
 const QHash<QString, QStringList> MayInclude{
     {QStringLiteral("core"), {}},
     {QStringLiteral("bank"), {QStringLiteral("core")}},
-    {QStringLiteral("sound"), {}},
+    {QStringLiteral("sound"), {QStringLiteral("core")}},
     {QStringLiteral("windows"), {QStringLiteral("core"), QStringLiteral("sound")}},
     {QStringLiteral("app"), {QStringLiteral("core"), QStringLiteral("sound"), QStringLiteral("windows")}},
 };

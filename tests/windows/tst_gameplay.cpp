@@ -479,7 +479,7 @@ void GamePlayTest::brokenFilesEndTheProgram_data()
                                        << "The settings file %1 ends before its second line";
     QTest::newRow("no first question file") << "quest1.dat" << QByteArray() << "Cannot open the question file %1";
     QTest::newRow("short first question file") << "quest1.dat" << QByteArray(214 * 3 + 100, ' ')
-                                               << "The question file %1 has no record";
+                                               << "The question file %1 holds 3 whole records";
 }
 
 void GamePlayTest::brokenFilesEndTheProgram()

@@ -4,17 +4,27 @@
 #include "bank/packer.h"
 #include "bank/sourceparser.h"
 
+#include "core/filewrite.h"
+#include "core/regularfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
+#include <csignal>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 enum ExitCode { Done = 0, Faulty = 1, WrongUse = 2 };
+
+// A full source of the longest rows is under 300 KB; eight megabytes leave
+// room for any faulty one worth reading, and keep a wrong file from filling
+// the memory.
+constexpr qint64 MaxInputBytes = 8 * 1024 * 1024;
 
 constexpr char Usage[] = R"(Usage: quizbank COMMAND ARGUMENT...
 Makes and checks the question files of Quizhall.
@@ -34,15 +44,27 @@ Commands:
 Options:
   -h, --help               Show this text.
 
+Every input must be a regular file of at most 8 MiB (a link to one will do);
+an output may not be one of the inputs. An output is replaced as a whole or
+left as it was.
+
 Exit codes:
   0  done; for check: no fault found
   1  faults found; pack and unpack then write nothing
   2  wrong use, or a file that cannot be read or written
 )";
 
+// Standard output is written at the end in one go, so that a failed write
+// (a full disk, /dev/full) is seen and reported.
+QByteArray &outBytes()
+{
+    static QByteArray bytes;
+    return bytes;
+}
+
 QTextStream &out()
 {
-    static QTextStream stream(stdout);
+    static QTextStream stream(&outBytes());
     return stream;
 }
 
@@ -60,23 +82,41 @@ int wrongUse(const QString &problem)
 
 std::optional<QByteArray> readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err() << "quizbank: cannot read " << path << ": " << file.errorString() << '\n';
+    RegularFile file(path);
+    if (file.isOpen() && file.size() > MaxInputBytes) {
+        err() << "quizbank: cannot read " << path << ": it holds " << file.size()
+              << " bytes, more than the 8 MiB a bank file may hold\n";
         return std::nullopt;
     }
-    return file.readAll();
+    QByteArray bytes;
+    if (file.isOpen())
+        bytes = file.readStart(MaxInputBytes);
+    if (!file.error().isEmpty()) {
+        err() << "quizbank: cannot read " << path << ": " << file.error() << '\n';
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 // Written in full or not at all.
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err() << "quizbank: cannot write " << path << ": " << file.errorString() << '\n';
+    const QString cause = FileWrite::replace(path, bytes);
+    if (!cause.isEmpty()) {
+        err() << "quizbank: cannot write " << path << ": " << cause << '\n';
         return false;
     }
     return true;
+}
+
+// The same file also through a link or under another name.
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+           && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
 }
 
 int refuse(const QList<Fault> &faults, const QString &output)
@@ -190,6 +230,11 @@ int run(const QStringList &args)
             return wrongUse(command == u"pack" ? QStringLiteral("pack takes SOURCE.tsv and OUT.dat")
                                                : QStringLiteral("unpack takes IN.dat and OUT.tsv"));
         }
+        if (sameFile(rest[0], rest[1])) {
+            err() << "quizbank: " << rest[1] << " is the input " << rest[0]
+                  << ": write the output to another file\n";
+            return WrongUse;
+        }
         return command == u"pack" ? pack(rest[0], rest[1]) : unpack(rest[0], rest[1]);
     }
     if (command == u"check" || command == u"stats") {
@@ -205,8 +250,15 @@ int run(const QStringList &args)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int code = run(QCoreApplication::arguments().mid(1));
+    // a file size limit then fails the write with its cause instead of
+    // ending the program half-way
+    std::signal(SIGXFSZ, SIG_IGN);
+    int code = run(QCoreApplication::arguments().mid(1));
     out().flush();
+    if (const QString cause = FileWrite::writeAll(STDOUT_FILENO, outBytes()); !cause.isEmpty()) {
+        err() << "quizbank: cannot write the standard output: " << cause << '\n';
+        code = WrongUse;
+    }
     err().flush();
     return code;
 }
