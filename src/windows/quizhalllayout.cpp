@@ -1,5 +1,6 @@
 #include "windows/quizhalllayout.h"
 
+#include "windows/accessibility.h"
 #include "windows/controls.h"
 #include "sound/mediacontrol.h"
 #include "windows/roundedrectangle.h"
@@ -89,6 +90,7 @@ QuizhallControls QuizhallControls::build()
     }
     c.lbl_status = Controls::label(w, {"lbl_status", {480, 5160, 5655, 255}, {}, Controls::WindowText, Yellow,
                                        sansSerif(9.75), Qt::AlignHCenter});
+    Accessibility::setRole(c.lbl_status, QAccessible::Notification);
     c.lbl_reference = Controls::label(w, {"lbl_reference", {480, 5520, 5655, 255}, {}, Controls::WindowText,
                                           Yellow, sansSerif(9.75), Qt::AlignHCenter});
 
