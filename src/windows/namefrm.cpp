@@ -48,7 +48,7 @@ QWidget *namefrm::createControls()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(Twips::rect(120, 240, 4455, 4815));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/images/namefrm.png")));
+    Picture1->setPixmap(Controls::picture(QStringLiteral(":/images/namefrm.png")));
     Picture1->setFocusPolicy(Qt::TabFocus);
     Controls::setBackground(Picture1, Black);
 

@@ -68,7 +68,7 @@ QuizhallControls QuizhallControls::build()
     c.Image1->setObjectName(QStringLiteral("Image1"));
     c.Image1->setGeometry(Twips::rect(0, 720, 6285, 2280));
     c.Image1->setScaledContents(true);
-    c.Image1->setPixmap(QPixmap(QStringLiteral(":/images/quizhall.png")));
+    c.Image1->setPixmap(Controls::picture(QStringLiteral(":/images/quizhall.png")));
 
     c.Shape1 = new RoundedRectangle(DarkBlue, w);
     c.Shape1->setObjectName(QStringLiteral("Shape1"));
