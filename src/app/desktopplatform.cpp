@@ -1,11 +1,13 @@
 #include "app/desktopplatform.h"
 
+#include "app/x11frameextents.h"
 #include "app/yesnoprompt.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWidget>
 #include <QDateTime>
 
 #include <cstdio>
@@ -41,6 +43,16 @@ QSize DesktopPlatform::screenSizeTwips() const
         return {};
     const QSize pixels = screen->geometry().size();
     return QSize(pixels.width() * 15, pixels.height() * 15);
+}
+
+std::optional<QMargins> DesktopPlatform::windowFrame(QWidget &window)
+{
+    // Wayland places every window itself
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return std::nullopt;
+    if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return X11FrameExtents::request(x11->connection(), std::uint32_t(window.winId()));
+    return toolkitFrame(window);
 }
 
 QString DesktopPlatform::applicationFolder() const

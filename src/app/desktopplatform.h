@@ -2,8 +2,8 @@
 
 #include "windows/platform.h"
 
-// The real surroundings: message boxes, the primary screen, the folder of
-// the executable and the system clock.
+// The real surroundings: message boxes, the primary screen and the window
+// manager's frames, the folder of the executable and the system clock.
 class DesktopPlatform : public Platform
 {
 public:
@@ -11,6 +11,7 @@ public:
     void endProgram() override;
     void fail(const QString &message) override;
     QSize screenSizeTwips() const override;
+    std::optional<QMargins> windowFrame(QWidget &window) override;
     QString applicationFolder() const override;
     double timeOfDay() const override;
 

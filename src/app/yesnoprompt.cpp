@@ -16,6 +16,8 @@ bool ask(const QString &text, const QString &title)
         button->setIcon(QIcon());
     // names typed by players reach the prompt text
     box.setTextFormat(Qt::PlainText);
+    // read out with the title when the prompt opens
+    box.setAccessibleDescription(text);
     return box.exec() == QMessageBox::Yes;
 }
 

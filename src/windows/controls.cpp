@@ -2,6 +2,7 @@
 
 #include "windows/twips.h"
 
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,20 @@ void setBackground(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QPixmap picture(const QString &resource)
+{
+    if (qGuiApp->devicePixelRatio() > 1) {
+        QString twice = resource;
+        twice.insert(twice.lastIndexOf(u'.'), QStringLiteral("@2x"));
+        QPixmap pixmap(twice);
+        if (!pixmap.isNull()) {
+            pixmap.setDevicePixelRatio(2);
+            return pixmap;
+        }
+    }
+    return QPixmap(resource);
 }
 
 QLabel *label(QWidget *container, const LabelDesign &design)

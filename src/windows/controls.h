@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -49,5 +50,9 @@ QGroupBox *frame(QWidget *container, const char *name, QRect twips, const QStrin
 QString literalCaption(const QString &text);
 
 void setBackground(QWidget *widget, const QColor &colour);
+
+// The picture of a resource, from its @2x rendering where the screens are
+// scaled: drawn at its designed size, it is then as sharp as the text.
+QPixmap picture(const QString &resource);
 
 } // namespace Controls

@@ -82,11 +82,14 @@ void Form::unload()
 
 void Form::centre()
 {
+    const std::optional<QMargins> frame = platform.windowFrame(*window);
+    if (!frame)
+        return;
     const QSize screen = platform.screenSizeTwips();
-    // With its platform window made, the window knows its frame, where the platform tells it.
-    window->winId();
-    const QRect frame = window->frameGeometry();
-    const double top = (screen.height() - Twips::fromPixels(frame.height())) / 2.0;
-    const double left = (screen.width() - Twips::fromPixels(frame.width())) / 2.0;
-    window->move(qRound(left / Twips::PerPixel), qRound(top / Twips::PerPixel));
+    const QSize outer = window->size().grownBy(*frame);
+    const double top = (screen.height() - Twips::fromPixels(outer.height())) / 2.0;
+    const double left = (screen.width() - Twips::fromPixels(outer.width())) / 2.0;
+    // placed by its inside, which is what the frame goes around
+    const QPoint inside(qRound(left / Twips::PerPixel) + frame->left(), qRound(top / Twips::PerPixel) + frame->top());
+    window->setGeometry(QRect(inside, window->size()));
 }

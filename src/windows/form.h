@@ -43,7 +43,9 @@ protected:
     // The controls are gone; forget every pointer to them.
     virtual void controlsDestroyed() {}
 
-    // Centres the window on the whole screen, top first, then left.
+    // Centres the window on the whole screen by its outer size, frame
+    // included, before it is first shown; where the windowing system places
+    // windows itself, leaves it to that.
     void centre();
 
     // Runs handler on the signal while the form is loaded; a click or key

@@ -1,5 +1,6 @@
 #include "windows/frm_options.h"
 
+#include "windows/accessibility.h"
 #include "windows/controls.h"
 #include "windows/platform.h"
 #include "windows/quizhall.h"
@@ -35,6 +36,7 @@ QWidget *frm_options::createControls()
     auto *window = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                             | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("frm_options"));
+    Accessibility::setRole(window, QAccessible::Dialog);
     window->setWindowTitle(QStringLiteral("Options"));
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/options-32.png")));
     window->resize(Twips::size(4020, 2565));

@@ -1,5 +1,6 @@
 #include "windows/namefrm.h"
 
+#include "windows/accessibility.h"
 #include "windows/controls.h"
 #include "windows/twips.h"
 
@@ -36,6 +37,7 @@ QWidget *namefrm::createControls()
     auto *window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                             | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("namefrm"));
+    Accessibility::setRole(window, QAccessible::Window);
     window->setWindowTitle(QStringLiteral("Input Player's Names"));
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/namefrm-32.png")));
     window->setFixedSize(Twips::size(4740, 4845));
@@ -46,7 +48,7 @@ QWidget *namefrm::createControls()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(Twips::rect(120, 240, 4455, 4815));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/images/namefrm.png")));
+    Picture1->setPixmap(Controls::picture(QStringLiteral(":/images/namefrm.png")));
     Picture1->setFocusPolicy(Qt::TabFocus);
     Controls::setBackground(Picture1, Black);
 
@@ -63,6 +65,8 @@ QWidget *namefrm::createControls()
     for (int i = 0; i < 5; ++i) {
         auto *box = new QLineEdit(window);
         box->setObjectName(QStringLiteral("player_%1").arg(i));
+        // the numbers beside the boxes are drawn on the picture, apart from them
+        box->setAccessibleName(QStringLiteral("Player %1").arg(i + 1));
         box->setGeometry(Twips::rect(1800, BoxTops[i], 1575, BoxHeights[i]));
         box->setFrame(false);
         box->setFont(boxFont);

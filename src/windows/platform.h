@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -25,6 +28,15 @@ public:
     virtual void fail(const QString &message) = 0;
 
     virtual QSize screenSizeTwips() const = 0;
+    // The frame (title bar and borders) that window will have once shown, in
+    // pixels, known before it is first shown; none where the windowing
+    // system places windows itself and a program cannot.
+    virtual std::optional<QMargins> windowFrame(QWidget &window) = 0;
     virtual QString applicationFolder() const = 0;
     virtual double timeOfDay() const = 0;
+
+protected:
+    // The frame as the toolkit knows it once the window's platform window
+    // exists: on some platforms at once, on others only after the first show.
+    static QMargins toolkitFrame(QWidget &window);
 };

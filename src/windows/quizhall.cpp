@@ -1,5 +1,6 @@
 #include "windows/quizhall.h"
 
+#include "windows/accessibility.h"
 #include "windows/controls.h"
 #include "core/datafiles.h"
 #include "sound/mediacontrol.h"
@@ -91,6 +92,7 @@ void Quizhall::get_player_names()
         controls.frm_score[p]->setTitle(Controls::literalCaption(player_name[p]));
         controls.lbl_score[p]->setText(Scoring::scoreLine(correct_count[p], answered_count[p]));
         controls.lbl_percent[p]->setText(Scoring::formatPercent(1));
+        nameScoreFrame(p);
     }
 }
 
@@ -168,6 +170,7 @@ void Quizhall::post_questions()
     controls.lbl_choice[1]->setText(choice_b[current_question]);
     controls.lbl_choice[2]->setText(choice_c[current_question]);
     controls.lbl_choice[3]->setText(choice_d[current_question]);
+    nameAnswerButtons();
     controls.lbl_name->setText(QStringLiteral("Current Player:  ") + player_name[current_player]);
     controls.lbl_status->clear();
     controls.lbl_reference->clear();
@@ -187,6 +190,8 @@ void Quizhall::cmd_choice_Click(qint16 Index)
     controls.cmd_next->setEnabled(true);
     // the focus would otherwise fall on a disabled button
     controls.cmd_next->setFocus();
+    // last, so that the verdict is heard after the button that took the focus
+    Accessibility::announce(controls.lbl_status);
 }
 
 void Quizhall::correct()
@@ -215,8 +220,22 @@ void Quizhall::recordAnswer(qint16 p, qint16 q)
     answered_count[p] = qint16(answered_count[p] + 1);
     controls.lbl_score[p]->setText(Scoring::scoreLine(correct_count[p], answered_count[p]));
     controls.lbl_percent[p]->setText(Scoring::formatPercent(Scoring::ratio(correct_count[p], answered_count[p])));
+    nameScoreFrame(p);
     current_player = p + 1 > player_count ? 1 : qint16(p + 1);
     current_question = qint16(q + 1);
+}
+
+// Screen readers read each answer button with its letter and its answer.
+void Quizhall::nameAnswerButtons()
+{
+    for (int i = 0; i < 4; ++i)
+        controls.cmd_choice[i]->setAccessibleName(Accessibility::answerName(i, controls.lbl_choice[i]->text()));
+}
+
+void Quizhall::nameScoreFrame(qint16 p)
+{
+    controls.frm_score[p]->setAccessibleName(Accessibility::scoreName(
+        player_name[p], controls.lbl_score[p]->text(), controls.lbl_percent[p]->text()));
 }
 
 void Quizhall::cmd_next_Click()
@@ -239,6 +258,7 @@ void Quizhall::winner()
                           controls.lbl_choice[2], controls.lbl_choice[3], controls.lbl_name, controls.lbl_status,
                           controls.lbl_reference})
         label->clear();
+    nameAnswerButtons();
 
     QList<double> ratios;
     for (qint16 p = 1; p <= player_count; ++p)

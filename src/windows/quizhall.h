@@ -51,6 +51,9 @@ private:
     void menu_settings_options_Click();
 
     void recordAnswer(qint16 p, qint16 q);
+    // What screen readers read for the answer buttons and a score frame.
+    void nameAnswerButtons();
+    void nameScoreFrame(qint16 p);
     // Opens the player entry window again, then closes this one.
     void returnToPlayerEntry();
 

@@ -1,5 +1,6 @@
 #include "windows/quizhalllayout.h"
 
+#include "windows/accessibility.h"
 #include "windows/controls.h"
 #include "sound/mediacontrol.h"
 #include "windows/roundedrectangle.h"
@@ -67,7 +68,7 @@ QuizhallControls QuizhallControls::build()
     c.Image1->setObjectName(QStringLiteral("Image1"));
     c.Image1->setGeometry(Twips::rect(0, 720, 6285, 2280));
     c.Image1->setScaledContents(true);
-    c.Image1->setPixmap(QPixmap(QStringLiteral(":/images/quizhall.png")));
+    c.Image1->setPixmap(Controls::picture(QStringLiteral(":/images/quizhall.png")));
 
     c.Shape1 = new RoundedRectangle(DarkBlue, w);
     c.Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -89,6 +90,7 @@ QuizhallControls QuizhallControls::build()
     }
     c.lbl_status = Controls::label(w, {"lbl_status", {480, 5160, 5655, 255}, {}, Controls::WindowText, Yellow,
                                        sansSerif(9.75), Qt::AlignHCenter});
+    Accessibility::setRole(c.lbl_status, QAccessible::Notification);
     c.lbl_reference = Controls::label(w, {"lbl_reference", {480, 5520, 5655, 255}, {}, Controls::WindowText,
                                           Yellow, sansSerif(9.75), Qt::AlignHCenter});
 

@@ -1,5 +1,6 @@
 #include "app/desktopplatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -72,11 +73,14 @@ void DesktopPlatformTest::answers()
     QFETCH(int, action);
     QFETCH(bool, yes);
 
-    QString title, text;
+    QString title, text, spokenName, spokenText;
     bool opened = false, iconless = false, defaultYes = false, twoButtons = false;
     whenBoxOpens(opened, [&](QMessageBox *box) {
         title = box->windowTitle();
         text = box->text();
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box);
+        spokenName = spoken->text(QAccessible::Name);
+        spokenText = spoken->text(QAccessible::Description);
         iconless = box->icon() == QMessageBox::NoIcon && box->button(QMessageBox::Yes)->icon().isNull()
                    && box->button(QMessageBox::No)->icon().isNull();
         defaultYes = box->defaultButton() == box->button(QMessageBox::Yes);
@@ -92,6 +96,9 @@ void DesktopPlatformTest::answers()
     QCOMPARE(answer == Platform::Answer::Yes, yes);
     QCOMPARE(title, QStringLiteral("New Game?"));
     QCOMPARE(text, QStringLiteral("<b>Ann</b> wins"));
+    // what a screen reader reads as the prompt opens
+    QCOMPARE(spokenName, title);
+    QCOMPARE(spokenText, text);
     QVERIFY(iconless);
     QVERIFY(defaultYes);
     QVERIFY(twoButtons);

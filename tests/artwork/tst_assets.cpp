@@ -45,12 +45,28 @@ void AssetsTest::picturesAreLinkedIn_data()
     QTest::addColumn<int>("maxColours");
     QTest::addColumn<bool>("icon");
 
-    QTest::newRow("entry backdrop") << ":/images/namefrm.png" << QSize(296, 306) << 256 << false;
-    QTest::newRow("question backdrop") << ":/images/quizhall.png" << QSize(579, 152) << 256 << false;
-    QTest::newRow("game icon") << ":/icons/quizhall-32.png" << QSize(32, 32) << 16 << true;
-    QTest::newRow("small game icon") << ":/icons/quizhall-16.png" << QSize(16, 16) << 16 << true;
-    QTest::newRow("entry icon") << ":/icons/namefrm-32.png" << QSize(32, 32) << 256 << true;
-    QTest::newRow("options icon") << ":/icons/options-32.png" << QSize(32, 32) << 16 << true;
+    struct Picture
+    {
+        const char *name;
+        const char *path;
+        QSize size;
+        int maxColours;
+        bool icon;
+    };
+    const Picture pictures[] = {
+        {"entry backdrop", ":/images/namefrm%1.png", {296, 306}, 256, false},
+        {"question backdrop", ":/images/quizhall%1.png", {579, 152}, 256, false},
+        {"game icon", ":/icons/quizhall-32%1.png", {32, 32}, 16, true},
+        {"small game icon", ":/icons/quizhall-16%1.png", {16, 16}, 16, true},
+        {"entry icon", ":/icons/namefrm-32%1.png", {32, 32}, 256, true},
+        {"options icon", ":/icons/options-32%1.png", {32, 32}, 16, true},
+    };
+    // each at its designed size, and at twice that for screens scaled to 200 %
+    for (const Picture &p : pictures) {
+        QTest::newRow(p.name) << QString::fromLatin1(p.path).arg(QString()) << p.size << p.maxColours << p.icon;
+        QTest::addRow("%s @2x", p.name) << QString::fromLatin1(p.path).arg(QStringLiteral("@2x")) << p.size * 2
+                                        << p.maxColours << p.icon;
+    }
 }
 
 void AssetsTest::picturesAreLinkedIn()
@@ -103,10 +119,23 @@ void AssetsTest::textOnTheBackdropsReads_data()
 
     const QRgb navy = qRgb(0, 0, 0x80);
     const QRgb black = qRgb(0, 0, 0);
-    QTest::newRow("entry heading") << ":/images/namefrm.png" << QRect(QPoint(72, 40), QPoint(233, 81)) << navy;
-    QTest::newRow("entry labels and button") << ":/images/namefrm.png" << QRect(QPoint(70, 35), QPoint(235, 255))
-                                             << black;
-    QTest::newRow("question") << ":/images/quizhall.png" << QRect(QPoint(100, 25), QPoint(500, 110)) << black;
+    struct Region
+    {
+        const char *name;
+        const char *path;
+        QRect pixels; // at the designed size
+        QRgb text;
+    };
+    const Region regions[] = {
+        {"entry heading", ":/images/namefrm%1.png", QRect(QPoint(72, 40), QPoint(233, 81)), navy},
+        {"entry labels and button", ":/images/namefrm%1.png", QRect(QPoint(70, 35), QPoint(235, 255)), black},
+        {"question", ":/images/quizhall%1.png", QRect(QPoint(100, 25), QPoint(500, 110)), black},
+    };
+    for (const Region &r : regions) {
+        QTest::newRow(r.name) << QString::fromLatin1(r.path).arg(QString()) << r.pixels << r.text;
+        QTest::addRow("%s @2x", r.name) << QString::fromLatin1(r.path).arg(QStringLiteral("@2x"))
+                                        << QRect(r.pixels.topLeft() * 2, r.pixels.size() * 2) << r.text;
+    }
 }
 
 void AssetsTest::textOnTheBackdropsReads()

@@ -32,6 +32,12 @@ public:
     void endProgram() override { ++end_count; }
     void fail(const QString &message) override { failures.append(message); }
     QSize screenSizeTwips() const override { return screen; }
+    std::optional<QMargins> windowFrame(QWidget &window) override
+    {
+        if (!places_windows)
+            return std::nullopt;
+        return frame ? *frame : toolkitFrame(window);
+    }
     QString applicationFolder() const override { return folder; }
     double timeOfDay() const override { return clock; }
 
@@ -40,6 +46,8 @@ public:
     QStringList failures;
     int end_count = 0;
     QSize screen{1920 * 15, 1080 * 15};
+    bool places_windows = true;
+    std::optional<QMargins> frame; // none: the frame the toolkit knows
     QString folder;
     double clock = 43200.25; // many seedings read the same clock, as on a real machine
 };

@@ -28,6 +28,8 @@ private slots:
     void longAnswerIsCutOff();
     void fontsResolve_data();
     void fontsResolve();
+    void picturesMatchTheScale_data();
+    void picturesMatchTheScale();
     void screenshots();
 
 private:
@@ -181,6 +183,37 @@ void LayoutTest::fontsResolve()
     font.setPointSize(12);
     font.setBold(true);
     QCOMPARE(QFontInfo(font).family(), installed);
+}
+
+void LayoutTest::picturesMatchTheScale_data()
+{
+    QTest::addColumn<bool>("entry"); // which window
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("designed"); // in pixels at 100 %
+
+    QTest::newRow("entry backdrop") << true << "Picture1" << QSize(296, 306);
+    QTest::newRow("question backdrop") << false << "Image1" << QSize(579, 152);
+}
+
+// At 200 % a picture is the @2x rendering, not the designed one scaled up.
+void LayoutTest::picturesMatchTheScale()
+{
+    QFETCH(bool, entry);
+    QFETCH(QString, name);
+    QFETCH(QSize, designed);
+    const int scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
+                                                                    : 1;
+    GameDriver game;
+    QWidget *window = game.entryWindow();
+    if (!entry) {
+        game.startGame({"Ann"});
+        window = game.gameWindow();
+    }
+    auto *label = window->findChild<QLabel *>(name);
+    QVERIFY(label);
+    const QPixmap shown = label->pixmap();
+    QCOMPARE(shown.devicePixelRatio(), qreal(scale));
+    QCOMPARE(shown.size(), designed * scale);
 }
 
 void LayoutTest::screenshots()

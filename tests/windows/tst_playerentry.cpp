@@ -23,6 +23,8 @@ private slots:
     void focusAndTabOrder();
     void centredOnEveryScreen_data();
     void centredOnEveryScreen();
+    void centredByOuterSize_data();
+    void centredByOuterSize();
     void closeButtonsEndTheProgram_data();
     void closeButtonsEndTheProgram();
     void newGameAnsweredNo();
@@ -147,6 +149,53 @@ void PlayerEntryTest::centredOnEveryScreen()
     QCOMPARE(frame.left(), qRound((screenPixels.width() - frame.width()) / 2.0));
     QCOMPARE(frame.top(), qRound((screenPixels.height() - frame.height()) / 2.0));
     QVERIFY(!(entry->windowState() & Qt::WindowMaximized));
+}
+
+void PlayerEntryTest::centredByOuterSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("placeable"); // false: the windowing system places windows itself
+    QTest::addColumn<QMargins>("frame");
+
+    const QMargins titleBar(4, 24, 4, 4);
+    for (const char *window : {"namefrm", "Quizhall", "frm_options"}) {
+        QTest::addRow("%s, no frame", window) << window << true << QMargins();
+        QTest::addRow("%s, title bar and borders", window) << window << true << titleBar;
+        QTest::addRow("%s, left to the system", window) << window << false << QMargins();
+    }
+    QTest::newRow("namefrm, odd title bar") << "namefrm" << true << QMargins(1, 19, 1, 2);
+}
+
+void PlayerEntryTest::centredByOuterSize()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, placeable);
+    QFETCH(QMargins, frame);
+
+    GameDriver game;
+    const QSize screen(1280, 1024);
+    game.platform.screen = screen * 15;
+    game.platform.places_windows = placeable;
+    game.platform.frame = frame;
+    // the first window loaded before the frame was set: load it again
+    game.program->playerEntry().unload();
+    QVERIFY(game.program->playerEntry().load());
+    game.program->playerEntry().show();
+    if (window != QLatin1String("namefrm"))
+        game.startGame({"Ann"});
+    if (window == QLatin1String("frm_options"))
+        game.gameWindow()->findChild<QAction *>("menu_settings_options")->trigger();
+    QWidget *shown = window == QLatin1String("namefrm")    ? game.entryWindow()
+                     : window == QLatin1String("Quizhall") ? game.gameWindow()
+                                                           : game.optionsWindow();
+    QVERIFY(shown);
+    if (!placeable) {
+        QVERIFY(!shown->testAttribute(Qt::WA_Moved));
+        return;
+    }
+    const QRect outer = shown->geometry().marginsAdded(frame);
+    QCOMPARE(outer.left(), qRound((screen.width() - outer.width()) / 2.0));
+    QCOMPARE(outer.top(), qRound((screen.height() - outer.height()) / 2.0));
 }
 
 void PlayerEntryTest::closeButtonsEndTheProgram_data()

@@ -1,0 +1,243 @@
+#include "gamedriver.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QTest>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using Answer = Platform::Answer;
+
+namespace {
+
+enum class State { Entry, Asking, AnsweredRight, AnsweredWrong, NextQuestion, EndOfGame, Options };
+
+// What a screen reader was told, as it read the control at that moment.
+struct Told
+{
+    QAccessible::Event type;
+    QString object;
+    QString name;
+};
+QList<Told> told;
+
+void remember(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    told.append({event->type(), event->object() ? event->object()->objectName() : QString(),
+                 iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+// Records whose answers are padded out to their 30-character fields, and a
+// name with an ampersand, which frame captions would take as an access key.
+void prepare(GameDriver &game)
+{
+    game.bank.fillBeginnerBand(1, FixtureBank::record(QStringLiteral("Capital of France?"), QStringLiteral("Paris"),
+                                                      QStringLiteral("Le Havre"), QStringLiteral("Lyon"),
+                                                      QStringLiteral("Nice"), QStringLiteral("a"),
+                                                      QStringLiteral("Atlas p. 12")));
+    for (int file = 2; file <= 5; ++file)
+        game.bank.fillBeginnerBand(file, FixtureBank::record(QStringLiteral("River of Rome?"), QStringLiteral("Seine"),
+                                                             QStringLiteral("Tiber"), QStringLiteral("Po"),
+                                                             QStringLiteral("Arno"), QStringLiteral("a"),
+                                                             QStringLiteral("Atlas p. 30")));
+}
+
+QObject *find(const GameDriver &game, State state, const QString &name)
+{
+    QWidget *window = state == State::Entry     ? game.entryWindow()
+                      : state == State::Options ? game.optionsWindow()
+                                                : game.gameWindow();
+    return window->objectName() == name ? window : window->findChild<QObject *>(name);
+}
+
+} // namespace
+
+// What screen readers read in each window, through the toolkit's
+// accessibility interfaces, and what they are told when it changes.
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void names_data();
+    void names();
+    void verdictIsAnnounced_data();
+    void verdictIsAnnounced();
+
+private:
+    // Plays to the state; the game has one player, "Tom & Jerry".
+    static void reach(GameDriver &game, State state);
+};
+
+void AccessibilityTest::initTestCase()
+{
+    // as a screen reader would: the toolkit sends no events while none listens
+    QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    QAccessible::installUpdateHandler(remember);
+}
+
+void AccessibilityTest::cleanup()
+{
+    GameDriver::settle();
+    told.clear();
+    QCOMPARE(GameDriver::visibleWindows(), QStringList());
+}
+
+void AccessibilityTest::reach(GameDriver &game, State state)
+{
+    prepare(game);
+    if (state == State::Entry)
+        return;
+    game.startGame({QStringLiteral("Tom & Jerry")});
+    switch (state) {
+    case State::AnsweredRight:
+        QTest::mouseClick(game.choiceButton(0), Qt::LeftButton);
+        break;
+    case State::AnsweredWrong:
+        QTest::mouseClick(game.choiceButton(2), Qt::LeftButton);
+        break;
+    case State::NextQuestion:
+        QTest::mouseClick(game.choiceButton(0), Qt::LeftButton);
+        game.clickNext();
+        break;
+    case State::EndOfGame:
+        game.platform.answers = {Answer::No};
+        // every answer right; the tenth Next ends the game
+        for (int question = 1; question <= 10; ++question) {
+            QTest::mouseClick(game.choiceButton(0), Qt::LeftButton);
+            game.clickNext();
+        }
+        break;
+    case State::Options:
+        game.gameWindow()->findChild<QAction *>(QStringLiteral("menu_settings_options"))->trigger();
+        break;
+    default:
+        break;
+    }
+}
+
+void AccessibilityTest::names_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("entry: window") << State::Entry << "namefrm" << QAccessible::Window << "Input Player's Names";
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("entry: name box %d", i + 1)
+            << State::Entry << QStringLiteral("player_%1").arg(i) << QAccessible::EditableText
+            << QStringLiteral("Player %1").arg(i + 1);
+    QTest::newRow("entry: OK") << State::Entry << "cmd_ok" << QAccessible::Button << "OK";
+
+    const QString padded = QStringLiteral("Capital of France?").leftJustified(80);
+    QTest::newRow("asking: window") << State::Asking << "Quizhall" << QAccessible::Window << "Quizhall";
+    QTest::newRow("asking: question") << State::Asking << "lbl_question" << QAccessible::StaticText << padded;
+    QTest::newRow("asking: player") << State::Asking << "lbl_name" << QAccessible::StaticText
+                                    << "Current Player:  Tom & Jerry";
+    QTest::newRow("asking: answer A") << State::Asking << "cmd_choice_0" << QAccessible::Button << "A: Paris";
+    QTest::newRow("asking: answer B, inner blank kept") << State::Asking << "cmd_choice_1" << QAccessible::Button
+                                                        << "B: Le Havre";
+    QTest::newRow("asking: answer C") << State::Asking << "cmd_choice_2" << QAccessible::Button << "C: Lyon";
+    QTest::newRow("asking: answer D") << State::Asking << "cmd_choice_3" << QAccessible::Button << "D: Nice";
+    QTest::newRow("asking: no verdict yet") << State::Asking << "lbl_status" << QAccessible::Notification << "";
+    QTest::newRow("asking: score") << State::Asking << "frm_score_1" << QAccessible::Grouping
+                                   << "Tom & Jerry: 0 out of 0, 100.00%";
+
+    QTest::newRow("right: verdict") << State::AnsweredRight << "lbl_status" << QAccessible::Notification
+                                    << "That is Correct!";
+    QTest::newRow("right: reference") << State::AnsweredRight << "lbl_reference" << QAccessible::StaticText
+                                      << "The answer can be found in Atlas p. 12  ";
+    QTest::newRow("right: score") << State::AnsweredRight << "frm_score_1" << QAccessible::Grouping
+                                  << "Tom & Jerry: 1 out of 1, 100.00%";
+    QTest::newRow("right: answers stay") << State::AnsweredRight << "cmd_choice_0" << QAccessible::Button
+                                         << "A: Paris";
+    QTest::newRow("wrong: verdict") << State::AnsweredWrong << "lbl_status" << QAccessible::Notification
+                                    << "That is Incorrect.  The correct answer is a.";
+    QTest::newRow("wrong: score") << State::AnsweredWrong << "frm_score_1" << QAccessible::Grouping
+                                  << "Tom & Jerry: 0 out of 1, 0.00%";
+
+    QTest::newRow("next: answer A follows the question") << State::NextQuestion << "cmd_choice_0"
+                                                         << QAccessible::Button << "A: Seine";
+    QTest::newRow("next: answer B follows the question") << State::NextQuestion << "cmd_choice_1"
+                                                         << QAccessible::Button << "B: Tiber";
+    QTest::newRow("next: verdict gone") << State::NextQuestion << "lbl_status" << QAccessible::Notification << "";
+
+    QTest::newRow("end: answers empty") << State::EndOfGame << "cmd_choice_0" << QAccessible::Button << "A";
+    QTest::newRow("end: question empty") << State::EndOfGame << "lbl_question" << QAccessible::StaticText << "";
+    QTest::newRow("end: final score") << State::EndOfGame << "frm_score_1" << QAccessible::Grouping
+                                      << "Tom & Jerry: 10 out of 10, 100.00%";
+
+    QTest::newRow("options: dialog") << State::Options << "frm_options" << QAccessible::Dialog << "Options";
+    QTest::newRow("options: sound group") << State::Options << "frm_sound" << QAccessible::Grouping << "Sound";
+    QTest::newRow("options: on") << State::Options << "opt_on" << QAccessible::RadioButton << "On";
+    QTest::newRow("options: off") << State::Options << "opt_off" << QAccessible::RadioButton << "Off";
+    QTest::newRow("options: level group") << State::Options << "frm_level" << QAccessible::Grouping << "Level";
+    QTest::newRow("options: beginner") << State::Options << "opt_beginner" << QAccessible::RadioButton << "Beginner";
+    QTest::newRow("options: intermediate") << State::Options << "opt_intermediate" << QAccessible::RadioButton
+                                           << "Intermediate";
+    QTest::newRow("options: expert") << State::Options << "opt_expert" << QAccessible::RadioButton << "Expert";
+    QTest::newRow("options: apply") << State::Options << "cmd_apply" << QAccessible::Button << "Apply New Settings";
+    QTest::newRow("options: cancel") << State::Options << "cmd_cancel" << QAccessible::Button << "Cancel";
+}
+
+void AccessibilityTest::names()
+{
+    QFETCH(State, state);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+
+    GameDriver game;
+    reach(game, state);
+    QObject *object = find(game, state, control);
+    QVERIFY2(object, qPrintable(control));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::verdictIsAnnounced_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("right") << 0 << "That is Correct!";
+    QTest::newRow("wrong") << 3 << "That is Incorrect.  The correct answer is a.";
+}
+
+void AccessibilityTest::verdictIsAnnounced()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, verdict);
+
+    GameDriver game;
+    reach(game, State::Asking);
+    const auto announcements = [] {
+        QStringList heard;
+        for (const Told &t : std::as_const(told)) {
+            if (t.type == QAccessible::ObjectShow && t.object == QLatin1String("lbl_status"))
+                heard.append(t.name);
+        }
+        return heard;
+    };
+    // showing the window showed the empty label too; what counts comes now
+    told.clear();
+    QTest::mouseClick(game.choiceButton(choice), Qt::LeftButton);
+    QCOMPARE(announcements(), QStringList{verdict});
+    // the next question clears the verdict without a word
+    told.clear();
+    game.clickNext();
+    QCOMPARE(announcements(), QStringList());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
