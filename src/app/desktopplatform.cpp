@@ -1,8 +1,10 @@
 #include "app/desktopplatform.h"
 
 #include "app/yesnoprompt.h"
+#include "core/settingslocation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -46,6 +48,11 @@ QSize DesktopPlatform::screenSizeTwips() const
 QString DesktopPlatform::applicationFolder() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString DesktopPlatform::ownSettingsFile() const
+{
+    return SettingsLocation::ownFile(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
 }
 
 double DesktopPlatform::timeOfDay() const

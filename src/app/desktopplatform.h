@@ -3,7 +3,7 @@
 #include "windows/platform.h"
 
 // The real surroundings: message boxes, the primary screen, the folder of
-// the executable and the system clock.
+// the executable, the player's configuration folder and the system clock.
 class DesktopPlatform : public Platform
 {
 public:
@@ -12,6 +12,7 @@ public:
     void fail(const QString &message) override;
     QSize screenSizeTwips() const override;
     QString applicationFolder() const override;
+    QString ownSettingsFile() const override;
     double timeOfDay() const override;
 
     // The failure status that main() returns; 0 until fail() is called.

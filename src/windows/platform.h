@@ -26,5 +26,8 @@ public:
 
     virtual QSize screenSizeTwips() const = 0;
     virtual QString applicationFolder() const = 0;
+    // The player's own settings file, used where the application folder
+    // cannot be written.
+    virtual QString ownSettingsFile() const = 0;
     virtual double timeOfDay() const = 0;
 };

@@ -33,6 +33,7 @@ public:
     void fail(const QString &message) override { failures.append(message); }
     QSize screenSizeTwips() const override { return screen; }
     QString applicationFolder() const override { return folder; }
+    QString ownSettingsFile() const override { return own_settings_file; }
     double timeOfDay() const override { return clock; }
 
     QList<Answer> answers;
@@ -41,5 +42,6 @@ public:
     int end_count = 0;
     QSize screen{1920 * 15, 1080 * 15};
     QString folder;
+    QString own_settings_file; // none: the folder's file is the only one
     double clock = 43200.25; // many seedings read the same clock, as on a real machine
 };
