@@ -2,8 +2,15 @@
 # Starts the game as a player would, on a private X server: waits for the
 # entry window, types a name, presses Enter and waits for the game window,
 # which shows that the game found its settings and questions. Then ends it.
-#   start-game.sh COMMAND...   COMMAND starts the game; DISPLAY is set for it
+#   start-game.sh [--fails-naming FILE] COMMAND...
+# COMMAND starts the game; DISPLAY is set for it. With --fails-naming, the
+# start of the game must fail instead, with a report that names FILE.
 set -euo pipefail
+fails_naming=""
+if [ "${1:-}" = "--fails-naming" ]; then
+    fails_naming=$2
+    shift 2
+fi
 work=$(mktemp -d)
 server=""
 game=""
@@ -47,6 +54,12 @@ xdotool windowfocus --sync "$entry"
 xdotool type --delay 20 "Ann"
 xdotool key Return
 window "Quizhall" > /dev/null
+if [ -n "$fails_naming" ]; then
+    grep -F "quizhall: " "$work/game.log" | grep -qF "$fails_naming" \
+        || { cat "$work/game.log"; echo "no failure naming $fails_naming"; exit 1; }
+    echo "the game reported a failure naming $fails_naming"
+    exit 0
+fi
 # a failure report is titled Quizhall too, and leaves the entry window open
 if grep '^quizhall: ' "$work/game.log" || xdotool search --onlyvisible --name "^Input Player's Names\$" > /dev/null; then
     echo "the game did not start"
