@@ -2,8 +2,10 @@
 
 #include "app/x11frameextents.h"
 #include "app/yesnoprompt.h"
+#include "core/settingslocation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -58,6 +60,11 @@ std::optional<QMargins> DesktopPlatform::windowFrame(QWidget &window)
 QString DesktopPlatform::applicationFolder() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString DesktopPlatform::ownSettingsFile() const
+{
+    return SettingsLocation::ownFile(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
 }
 
 double DesktopPlatform::timeOfDay() const

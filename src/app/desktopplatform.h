@@ -3,7 +3,8 @@
 #include "windows/platform.h"
 
 // The real surroundings: message boxes, the primary screen and the window
-// manager's frames, the folder of the executable and the system clock.
+// manager's frames, the folder of the executable, the player's configuration
+// folder and the system clock.
 class DesktopPlatform : public Platform
 {
 public:
@@ -13,6 +14,7 @@ public:
     QSize screenSizeTwips() const override;
     std::optional<QMargins> windowFrame(QWidget &window) override;
     QString applicationFolder() const override;
+    QString ownSettingsFile() const override;
     double timeOfDay() const override;
 
     // The failure status that main() returns; 0 until fail() is called.

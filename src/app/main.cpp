@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/desktopplatform.h"
 #include "windows/fontsubstitutions.h"
 #include "windows/program.h"
@@ -5,13 +6,24 @@
 #include <QApplication>
 
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine command = CommandLine::parse(arguments);
+    if (command.action != CommandLine::Action::Play) {
+        std::fputs(qPrintable(command.text), command.action == CommandLine::Action::Refuse ? stderr : stdout);
+        return command.exitStatus();
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quizhall"));
+    QApplication::setApplicationVersion(QStringLiteral(QUIZHALL_VERSION));
     // ties the windows to the installed desktop entry and its icon
-    QGuiApplication::setDesktopFileName(QStringLiteral("quizhall"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUIZHALL_APP_ID));
     // the program ends when its last window unloads, not when one hides
     app.setQuitOnLastWindowClosed(false);
     FontSubstitutions::install();

@@ -33,6 +33,9 @@ public:
     // system places windows itself and a program cannot.
     virtual std::optional<QMargins> windowFrame(QWidget &window) = 0;
     virtual QString applicationFolder() const = 0;
+    // The player's own settings file, used where the application folder
+    // cannot be written.
+    virtual QString ownSettingsFile() const = 0;
     virtual double timeOfDay() const = 0;
 
 protected:

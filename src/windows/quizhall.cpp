@@ -10,6 +10,7 @@
 #include "core/scoring.h"
 #include "core/settinglines.h"
 #include "core/settingsfile.h"
+#include "core/settingslocation.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -101,7 +102,9 @@ void Quizhall::determine_file_names()
     const DataFiles files = DataFiles::in(platform.applicationFolder(), u'/');
     for (int i = 1; i <= 5; ++i)
         question_file[i] = files.question_files[std::size_t(i - 1)];
-    config_file = files.config_file;
+    const SettingsLocation::Files settings = SettingsLocation::choose(files.config_file, platform.ownSettingsFile());
+    config_file = settings.read;
+    config_write_file = settings.write;
     app_folder = files.app_folder;
     file_index = 1;
 }
@@ -120,11 +123,14 @@ bool Quizhall::load_config()
 
 bool Quizhall::write_config()
 {
-    const QString error = SettingsFile::write(config_file, sound_setting, level_setting);
+    QString error = SettingsLocation::makeFolderFor(config_write_file);
+    if (error.isEmpty())
+        error = SettingsFile::write(config_write_file, sound_setting, level_setting);
     if (!error.isEmpty()) {
         platform.fail(error);
         return false;
     }
+    config_file = config_write_file;
     return true;
 }
 

@@ -16,13 +16,15 @@ public:
     // entry: the window that holds the players' names; options: the options dialog
     Quizhall(Platform &platform, namefrm &entry, Form &options);
 
-    // The settings lines and the settings file, shared with the options dialog.
+    // The settings lines and the settings file in use, shared with the
+    // options dialog.
     QString level_setting;
     QString config_file;
     QString sound_setting;
 
-    // Writes sound_setting and level_setting to config_file. False when the
-    // write failed; that failure has been reported and ends the program.
+    // Writes sound_setting and level_setting to the file that Apply writes,
+    // which is then the file in use. False when the write failed; that
+    // failure has been reported and ends the program.
     bool write_config();
 
 protected:
@@ -69,6 +71,7 @@ private:
     OneBased<QString, 5> question_file;
     qint16 file_index = 0;
     QString app_folder;
+    QString config_write_file; // config_file, or the player's own where the folder cannot be written
     double high_score = 0;
     qint16 winner_index = 0;
     OneBased<QString, 100> question_text;

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTime>
 #include <QTimer>
@@ -57,6 +59,7 @@ private slots:
     void answers();
     void timeOfDayIsLocal();
     void failureIsReported();
+    void ownSettingsFileFromEnvironment();
 };
 
 void DesktopPlatformTest::answers_data()
@@ -134,6 +137,23 @@ void DesktopPlatformTest::failureIsReported()
     QCOMPARE(shown, message);
     QVERIFY(critical);
     QCOMPARE(platform.exitStatus(), 1);
+}
+
+void DesktopPlatformTest::ownSettingsFileFromEnvironment()
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const bool was_set = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        if (was_set)
+            qputenv("XDG_CONFIG_HOME", saved);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    DesktopPlatform platform;
+    qputenv("XDG_CONFIG_HOME", "/srv/players/ann");
+    QCOMPARE(platform.ownSettingsFile(), QStringLiteral("/srv/players/ann/quizhall/qh.ini"));
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(platform.ownSettingsFile(), QDir::homePath() + QStringLiteral("/.config/quizhall/qh.ini"));
 }
 
 QTEST_MAIN(DesktopPlatformTest)

@@ -24,6 +24,7 @@ private slots:
     void keepsFewFlatColoursExactly_data();
     void keepsFewFlatColoursExactly();
     void keepsTransparencyAsOneClearEntry();
+    void fullColourKeepsSmoothEdges();
     void sameBytesEveryRun();
     void rejectsBadInput_data();
     void rejectsBadInput();
@@ -126,6 +127,26 @@ void RenderArtTest::keepsTransparencyAsOneClearEntry()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(31, 31)), 0);
     QCOMPARE(image.pixel(16, 16), qRgb(0xf2, 0xc2, 0x30));
+}
+
+// Desktop icons at large sizes: an antialiased edge, no palette.
+void RenderArtTest::fullColourKeepsSmoothEdges()
+{
+    const QString out = dir.filePath(QStringLiteral("desktop.png"));
+    const Run run = render({fixture(QStringLiteral("icon.svg")), out, QStringLiteral("64"),
+                            QStringLiteral("64"), QStringLiteral("0")});
+    QVERIFY2(run.exit_code == 0, run.error.constData());
+    const QImage image(out);
+    QCOMPARE(image.size(), QSize(64, 64));
+    QVERIFY(image.colorTable().isEmpty());
+    QVERIFY(image.hasAlphaChannel());
+    bool half_clear = false;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            half_clear = half_clear || (qAlpha(image.pixel(x, y)) > 0 && qAlpha(image.pixel(x, y)) < 255);
+    QVERIFY2(half_clear, "the edge of the shape is antialiased");
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(image.pixel(32, 32), qRgb(0xf2, 0xc2, 0x30));
 }
 
 void RenderArtTest::sameBytesEveryRun()

@@ -1,27 +1,59 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix twice and checks what lands there:
-# the program's folder, the link on the path, a valid desktop entry, and
+# the program's folder, the programs on the path, a valid desktop entry and
+# metainfo under the one application id, the icons, the man pages, and
 # settings that a second install leaves alone.
 set -euo pipefail
 build=$1
 defaults=$2 # the settings file the program is installed with
+app_id=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
+fail() { echo "$*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
 folder="$prefix/lib/quizhall"
 for f in quizhall quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
-    [ -f "$folder/$f" ] || { echo "missing: lib/quizhall/$f"; exit 1; }
+    [ -f "$folder/$f" ] || fail "missing: lib/quizhall/$f"
 done
 [ "$(readlink -f "$prefix/bin/quizhall")" = "$(readlink -f "$folder/quizhall")" ] \
-    || { echo "bin/quizhall does not lead to the program's folder"; exit 1; }
-cmp -s "$defaults" "$folder/qh.ini" \
-    || { echo "qh.ini is not as installed with the program"; exit 1; }
-desktop-file-validate "$prefix/share/applications/quizhall.desktop"
-[ -f "$prefix/share/icons/hicolor/scalable/apps/quizhall.svg" ] || { echo "missing: the icon"; exit 1; }
+    || fail "bin/quizhall does not lead to the program's folder"
+[ -x "$prefix/bin/quizbank" ] || fail "missing: bin/quizbank"
+[ ! -e "$prefix/games" ] || fail "an install for one user has no games folder"
+cmp -s "$defaults" "$folder/qh.ini" || fail "qh.ini is not as installed with the program"
+
+share="$prefix/share"
+desktop="$share/applications/$app_id.desktop"
+metainfo="$share/metainfo/$app_id.metainfo.xml"
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo" > /dev/null || appstreamcli validate --no-net "$metainfo"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch $app_id.desktop"
+version=$("$prefix/bin/quizhall" --version)
+grep -q "<release version=\"${version#quizhall }\"" "$metainfo" \
+    || fail "the metainfo has no release for $version"
+
+icons="$share/icons/hicolor"
+[ -f "$icons/scalable/apps/$app_id.svg" ] || fail "missing: the scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+    png="$icons/${size}x${size}/apps/$app_id.png"
+    file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" \
+        || fail "$png: $(file -b "$png")"
+done
+
+for page in man6/quizhall.6.gz man1/quizbank.1.gz; do
+    [ -f "$share/man/$page" ] || fail "missing: share/man/$page"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/$page" 2>&1 > /dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+done
+for doc in copyright changelog.gz; do
+    [ -f "$share/doc/quizhall/$doc" ] || fail "missing: share/doc/quizhall/$doc"
+done
 
 printf 'Sound = False\r\nLevel = 160\r\n' > "$folder/qh.ini"
 cmake --install "$build" --prefix "$prefix" > /dev/null
 printf 'Sound = False\r\nLevel = 160\r\n' | cmp -s - "$folder/qh.ini" \
-    || { echo "a second install replaced the player's settings"; exit 1; }
+    || fail "a second install replaced the player's settings"
 echo "install layout as expected"

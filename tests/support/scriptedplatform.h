@@ -39,6 +39,7 @@ public:
         return frame ? *frame : toolkitFrame(window);
     }
     QString applicationFolder() const override { return folder; }
+    QString ownSettingsFile() const override { return own_settings_file; }
     double timeOfDay() const override { return clock; }
 
     QList<Answer> answers;
@@ -49,5 +50,6 @@ public:
     bool places_windows = true;
     std::optional<QMargins> frame; // none: the frame the toolkit knows
     QString folder;
+    QString own_settings_file; // none: the folder's file is the only one
     double clock = 43200.25; // many seedings read the same clock, as on a real machine
 };

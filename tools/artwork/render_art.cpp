@@ -5,6 +5,7 @@
 // The palette comes from a median cut refined by a few k-means passes, so the
 // same source always gives the same bytes. A picture with transparent parts
 // keeps palette entry 0 fully transparent and uses the rest for its colours.
+// Colours 0 keeps full colour and smooth edges, as desktop icons want.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -274,11 +275,11 @@ int main(int argc, char *argv[])
     const QString &output = args[1];
     const auto width = parse_int(args[2], 1, 4096);
     const auto height = parse_int(args[3], 1, 4096);
-    const auto colours = parse_int(args[4], 2, 256);
+    const auto colours = parse_int(args[4], 0, 256);
     if (!width || !height)
         return fail(QStringLiteral("size %1x%2 is not between 1 and 4096 pixels").arg(args[2], args[3]));
-    if (!colours)
-        return fail(QStringLiteral("colour count %1 is not between 2 and 256").arg(args[4]));
+    if (!colours || *colours == 1)
+        return fail(QStringLiteral("colour count %1 is not between 2 and 256, nor 0 for full colour").arg(args[4]));
 
     QSvgRenderer renderer(input);
     if (!renderer.isValid())
@@ -291,8 +292,10 @@ int main(int argc, char *argv[])
     renderer.render(&painter, QRectF(0, 0, *width, *height));
     painter.end();
 
-    const QImage indexed = quantise(canvas.convertToFormat(QImage::Format_ARGB32), *colours, dither);
-    if (!indexed.save(output, "PNG"))
+    const QImage full = canvas.convertToFormat(QImage::Format_ARGB32);
+    const int colour_count = *colours;
+    const QImage picture = colour_count == 0 ? full : quantise(full, colour_count, dither);
+    if (!picture.save(output, "PNG"))
         return fail(QStringLiteral("%1: cannot write the PNG").arg(output));
     return 0;
 }

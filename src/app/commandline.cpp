@@ -1,0 +1,70 @@
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QList<QCommandLineOption> options()
+{
+    return {
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and quit.")),
+        QCommandLineOption(QStringLiteral("version"), QStringLiteral("Show the version and quit.")),
+    };
+}
+
+// One line an option, its names aligned as in other programs' help.
+QString helpText(const QString &program, const QList<QCommandLineOption> &list)
+{
+    QStringList names;
+    for (const QCommandLineOption &option : list) {
+        QStringList spelled;
+        for (const QString &name : option.names())
+            spelled.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        QString line = spelled.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            line += u' ' + option.valueName();
+        names.append(line);
+    }
+    qsizetype width = 0;
+    for (const QString &line : std::as_const(names))
+        width = std::max(width, line.size());
+
+    QString text = QStringLiteral("Usage: %1 [OPTION]...\n"
+                                  "A multiple-choice quiz for one to five players at one computer.\n"
+                                  "\nOptions:\n")
+                       .arg(program);
+    for (qsizetype i = 0; i < list.size(); ++i)
+        text += QStringLiteral("  %1  %2\n").arg(names[i].leftJustified(width), list[i].description());
+    return text;
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList &arguments)
+{
+    const QString program = arguments.isEmpty() ? QStringLiteral("quizhall") : QFileInfo(arguments[0]).fileName();
+    const QList<QCommandLineOption> list = options();
+    QCommandLineParser parser;
+    parser.addOptions(list);
+
+    CommandLine result;
+    const QString try_help = QStringLiteral("\nTry '%1 --help' for more information.\n").arg(program);
+    if (!parser.parse(arguments)) {
+        result.action = Action::Refuse;
+        result.text = program + QStringLiteral(": ") + parser.errorText() + try_help;
+    } else if (parser.isSet(QStringLiteral("help"))) {
+        result.action = Action::Help;
+        result.text = helpText(program, list);
+    } else if (parser.isSet(QStringLiteral("version"))) {
+        result.action = Action::Version;
+        result.text = QStringLiteral("%1 %2\n").arg(program, QStringLiteral(QUIZHALL_VERSION));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.action = Action::Refuse;
+        result.text = QStringLiteral("%1: unexpected argument '%2'.%3")
+                          .arg(program, parser.positionalArguments().constFirst(), try_help);
+    }
+    return result;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the game was started with. Parsed before any window exists, so that
+// --help and --version work without a display.
+struct CommandLine
+{
+    enum class Action { Play, Help, Version, Refuse };
+
+    Action action = Action::Play;
+    // The help or the version for standard output, or the error for
+    // standard error that comes with Refuse.
+    QString text;
+
+    // arguments: the program's name first, as in argv
+    static CommandLine parse(const QStringList &arguments);
+
+    // The status the program ends with when it does not play.
+    int exitStatus() const { return action == Action::Refuse ? 2 : 0; }
+};

@@ -1,0 +1,95 @@
+#include "app/commandline.h"
+
+#include <QProcess>
+#include <QTest>
+
+using Action = CommandLine::Action;
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void program_data();
+    void program();
+};
+
+void CommandLineTest::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QStringList>("text_holds");
+
+    const QString version = QStringLiteral("quizhall " QUIZHALL_VERSION "\n");
+    QTest::newRow("none") << QStringList{"quizhall"} << Action::Play << QStringList{};
+    QTest::newRow("--help") << QStringList{"quizhall", "--help"} << Action::Help
+                            << QStringList{"Usage: quizhall [OPTION]...\n", "\n  --version   Show the version and quit.\n"};
+    QTest::newRow("-h") << QStringList{"quizhall", "-h"} << Action::Help << QStringList{"  -h, --help  "};
+    QTest::newRow("--version") << QStringList{"quizhall", "--version"} << Action::Version << QStringList{version};
+    QTest::newRow("named through a link") << QStringList{"/usr/games/quizhall", "--version"} << Action::Version
+                                          << QStringList{version};
+    QTest::newRow("unknown option") << QStringList{"quizhall", "--frob"} << Action::Refuse
+                                    << QStringList{"quizhall: Unknown option 'frob'.",
+                                                   "Try 'quizhall --help' for more information."};
+    QTest::newRow("a value for --version") << QStringList{"quizhall", "--version=2"} << Action::Refuse
+                                           << QStringList{"quizhall: "};
+    QTest::newRow("an argument") << QStringList{"quizhall", "quest1.dat"} << Action::Refuse
+                                 << QStringList{"quizhall: unexpected argument 'quest1.dat'."};
+    QTest::newRow("an argument after --help") << QStringList{"quizhall", "--help", "x"} << Action::Help
+                                              << QStringList{"Usage: "};
+}
+
+void CommandLineTest::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QStringList, text_holds);
+
+    const CommandLine command = CommandLine::parse(arguments);
+    QCOMPARE(command.action, action);
+    QCOMPARE(command.exitStatus(), action == Action::Refuse ? 2 : 0);
+    if (action == Action::Play)
+        QCOMPARE(command.text, QString());
+    for (const QString &part : text_holds)
+        QVERIFY2(command.text.contains(part), qPrintable(command.text));
+}
+
+void CommandLineTest::program_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out_start");
+    QTest::addColumn<QString>("err_start");
+
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: quizhall " << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "quizhall " QUIZHALL_VERSION "\n" << "";
+    QTest::newRow("unknown option") << QStringList{"--frob"} << 2 << "" << "quizhall: Unknown option 'frob'.";
+}
+
+// The built program answers before it needs a display: none is given.
+void CommandLineTest::program()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out_start);
+    QFETCH(QString, err_start);
+
+    QProcess quizhall;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    quizhall.setProcessEnvironment(env);
+    quizhall.start(qEnvironmentVariable("QUIZHALL_PROGRAM"), arguments);
+    QVERIFY2(quizhall.waitForFinished(30000), qPrintable(quizhall.errorString()));
+    const QString out = QString::fromLocal8Bit(quizhall.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(quizhall.readAllStandardError());
+    QCOMPARE(quizhall.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(quizhall.exitCode() == status, qPrintable(err));
+    QVERIFY2(out_start.isEmpty() ? out.isEmpty() : out.startsWith(out_start), qPrintable(out));
+    QVERIFY2(err_start.isEmpty() ? err.isEmpty() : err.startsWith(err_start), qPrintable(err));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
