@@ -41,7 +41,8 @@ cp "$deb" "$root/tmp/quizhall.deb"
     DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -y -q --no-install-recommends /tmp/quizhall.deb
 } > "$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log"; fail "apt could not install the package"; }
 
-exec_line=$(sed -n 's/^Exec=//p' "$root"/usr/share/applications/*.desktop)
+# the entry's own command, before its actions'
+exec_line=$(sed -n '0,/^Exec=/s/^Exec=//p' "$root"/usr/share/applications/*.desktop)
 chroot "$root" useradd --create-home player
 as_player() {
     chroot --userspec=player:player "$root" /bin/sh -c \

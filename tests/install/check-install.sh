@@ -31,6 +31,12 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the 
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
+# the family action plays the family bank where this install put it
+family=$(sed -n 's/^Exec=quizhall --bank "\(.*\)"$/\1/p' "$desktop")
+[ "$family" = "$share/quizhall/family" ] || fail "the family action plays \"$family\", not the installed family bank"
+for n in 1 2 3 4 5; do
+    cmp -s "$build/app/family/quest$n.dat" "$family/quest$n.dat" || fail "the family bank's quest$n.dat is not installed"
+done
 version=$("$prefix/bin/quizhall" --version)
 grep -q "<release version=\"${version#quizhall }\"" "$metainfo" \
     || fail "the metainfo has no release for $version"
