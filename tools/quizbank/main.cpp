@@ -1,13 +1,11 @@
 #include "bank/bankchecker.h"
+#include "bank/bankio.h"
 #include "bank/bankstats.h"
 #include "bank/packedparser.h"
 #include "bank/packer.h"
 #include "bank/sourceparser.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <optional>
@@ -60,20 +58,20 @@ int wrongUse(const QString &problem)
 
 std::optional<QByteArray> readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err() << "quizbank: cannot read " << path << ": " << file.errorString() << '\n';
+    BankIo::BytesRead read = BankIo::readBytes(path);
+    if (!read.ok()) {
+        err() << "quizbank: " << read.error << '\n';
         return std::nullopt;
     }
-    return file.readAll();
+    return std::move(read.bytes);
 }
 
 // Written in full or not at all.
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err() << "quizbank: cannot write " << path << ": " << file.errorString() << '\n';
+    const QString error = BankIo::writeAtomically(path, bytes);
+    if (!error.isEmpty()) {
+        err() << "quizbank: " << error << '\n';
         return false;
     }
     return true;
@@ -94,18 +92,13 @@ std::optional<QList<BankFile>> readBankFiles(const QStringList &paths)
     QList<BankFile> files;
     bool ok = true;
     for (const QString &path : paths) {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix != u"tsv" && suffix != u"dat") {
-            err() << "quizbank: " << path << ": not a .tsv or .dat file\n";
+        BankIo::FileRead read = BankIo::readBankFile(path);
+        if (!read.ok()) {
+            err() << "quizbank: " << read.error << '\n';
             ok = false;
             continue;
         }
-        const auto bytes = readFile(path);
-        if (!bytes) {
-            ok = false;
-            continue;
-        }
-        files.append(suffix == u"tsv" ? SourceParser::parse(path, *bytes) : PackedParser::parse(path, *bytes));
+        files.append(std::move(read.file));
     }
     if (!ok)
         return std::nullopt;
@@ -117,14 +110,10 @@ int pack(const QString &sourcePath, const QString &outPath)
     const auto bytes = readFile(sourcePath);
     if (!bytes)
         return WrongUse;
-    const BankFile source = SourceParser::parse(sourcePath, *bytes);
-    const QList<Fault> faults = BankChecker::check({source});
-    if (!faults.isEmpty())
-        return refuse(faults, outPath);
-    const auto packed = Packer::pack(source);
-    if (!packed)
-        return refuse({Fault{sourcePath, 0, 0, QStringLiteral("does not fit the record layout")}}, outPath);
-    return writeFile(outPath, *packed) ? Done : WrongUse;
+    const Packer::Packed packed = Packer::packChecked({SourceParser::parse(sourcePath, *bytes)});
+    if (!packed.ok())
+        return refuse(packed.faults, outPath);
+    return writeFile(outPath, packed.files.first()) ? Done : WrongUse;
 }
 
 int unpack(const QString &inPath, const QString &outPath)
