@@ -94,9 +94,9 @@ QStringList characterFaults(const QString &fieldName, QStringView text, bool val
 
 } // namespace
 
-QStringList fieldFaults(int index, QStringView text, bool valid_utf8)
+QStringList fieldFaults(int index, QStringView text, bool valid_utf8, const QString &name)
 {
-    const QString fieldName = QString::fromLatin1(QuestionRecord::Fields[index].name);
+    const QString fieldName = name.isEmpty() ? QString::fromLatin1(QuestionRecord::Fields[index].name) : name;
     const int width = QuestionRecord::Fields[index].width;
     QStringList faults;
     if (length(text) > width)

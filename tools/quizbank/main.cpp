@@ -1,4 +1,6 @@
+#include "bank/bank.h"
 #include "bank/bankchecker.h"
+#include "bank/bankimport.h"
 #include "bank/bankio.h"
 #include "bank/bankstats.h"
 #include "bank/packedparser.h"
@@ -6,6 +8,8 @@
 #include "bank/sourceparser.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <optional>
@@ -28,13 +32,22 @@ Commands:
   stats FILE...            Per file and level: the number of questions, how many
                            keys are a, b, c and d, and the length of the longest
                            question, answer and reference.
+  import IN.csv|IN.json DIR
+                           Make the sources quest1.tsv to quest5.tsv in DIR from
+                           a spreadsheet saved as CSV, or from Open Trivia
+                           Database JSON. Prints every row that cannot be
+                           imported and imports the rest. DIR may not hold
+                           sources yet.
+  export DIR OUT.csv       Write the bank in DIR (quest1 to quest5, each .tsv
+                           or else .dat) as one CSV that import reads back.
 
 Options:
   -h, --help               Show this text.
 
 Exit codes:
   0  done; for check: no fault found
-  1  faults found; pack and unpack then write nothing
+  1  faults found; pack, unpack and export then write nothing, import
+     writes the rows it could import
   2  wrong use, or a file that cannot be read or written
 )";
 
@@ -159,6 +172,62 @@ int stats(const QStringList &paths)
     return Done;
 }
 
+int import(const QString &inPath, const QString &outDir)
+{
+    for (int n = 1; n <= Bank::FileCount; ++n) {
+        const QString source = QDir(outDir).filePath(Bank::sourceName(n));
+        if (QFileInfo::exists(source)) {
+            err() << "quizbank: " << source << " exists already; import into a folder without sources\n";
+            return WrongUse;
+        }
+    }
+    const ImportResult result = BankImport::fromFile(inPath);
+    if (!result.error.isEmpty()) {
+        err() << "quizbank: " << result.error << '\n';
+        return WrongUse;
+    }
+    for (const ImportProblem &problem : result.problems)
+        err() << problem.text(inPath) << '\n';
+    if (result.imported == 0 && !result.problems.isEmpty()) {
+        err() << "quizbank: nothing imported, " << outDir << " not written\n";
+        return Faulty;
+    }
+    if (!QDir().mkpath(outDir)) {
+        err() << "quizbank: cannot make the folder " << outDir << '\n';
+        return WrongUse;
+    }
+    const QStringList errors = BankFolder::saveSources(result.bank, outDir);
+    for (const QString &error : errors)
+        err() << "quizbank: " << error << '\n';
+    if (!errors.isEmpty())
+        return WrongUse;
+
+    out() << result.imported << (result.imported == 1 ? " question" : " questions") << " imported into " << outDir;
+    if (result.not_imported > 0)
+        out() << ", " << result.not_imported << " not imported";
+    if (result.true_false_skipped > 0)
+        out() << ", " << result.true_false_skipped << " true/false "
+              << (result.true_false_skipped == 1 ? "question" : "questions") << " skipped";
+    out() << '\n';
+    return result.not_imported == 0 ? Done : Faulty;
+}
+
+int exportBank(const QString &dir, const QString &outPath)
+{
+    const BankOpened opened = BankFolder::open(dir);
+    for (const QString &error : opened.errors)
+        err() << "quizbank: " << error << '\n';
+    if (!opened.ok())
+        return WrongUse;
+    // only what a row cannot carry stops here; what the questions say is left for check
+    QList<Fault> faults;
+    for (const BankFile &file : opened.bank.files)
+        faults.append(file.faults);
+    if (!faults.isEmpty())
+        return refuse(faults, outPath);
+    return writeFile(outPath, BankImport::toCsv(opened.bank)) ? Done : WrongUse;
+}
+
 int run(const QStringList &args)
 {
     if (args.contains(u"-h") || args.contains(u"--help")) {
@@ -180,6 +249,13 @@ int run(const QStringList &args)
                                                : QStringLiteral("unpack takes IN.dat and OUT.tsv"));
         }
         return command == u"pack" ? pack(rest[0], rest[1]) : unpack(rest[0], rest[1]);
+    }
+    if (command == u"import" || command == u"export") {
+        if (rest.size() != 2) {
+            return wrongUse(command == u"import" ? QStringLiteral("import takes IN.csv or IN.json and DIR")
+                                                 : QStringLiteral("export takes DIR and OUT.csv"));
+        }
+        return command == u"import" ? import(rest[0], rest[1]) : exportBank(rest[0], rest[1]);
     }
     if (command == u"check" || command == u"stats") {
         if (rest.isEmpty())
