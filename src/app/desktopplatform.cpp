@@ -48,6 +48,11 @@ QString DesktopPlatform::applicationFolder() const
     return QCoreApplication::applicationDirPath();
 }
 
+QString DesktopPlatform::questionFolder() const
+{
+    return question_folder.isEmpty() ? applicationFolder() : question_folder;
+}
+
 double DesktopPlatform::timeOfDay() const
 {
     constexpr qint64 Hour = 3600 * 1000;

@@ -31,6 +31,16 @@ QList<qint16> drawRecordNumbers(RandomSource &random, const TimeOfDay &clock, qi
     return numbers;
 }
 
+QString checkFiles(const DataFiles &files, qint16 levelOffset)
+{
+    for (const QString &path : files.question_files) {
+        const RecordRead read = readQuestionRecord(path, levelOffset + Bands::QuestionsPerBand);
+        if (!read.ok())
+            return read.error;
+    }
+    return {};
+}
+
 Drawn drawAndRead(const DataFiles &files, RandomSource &random, const TimeOfDay &clock,
                   qint16 count, qint16 levelOffset)
 {

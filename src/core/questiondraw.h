@@ -32,6 +32,10 @@ struct Drawn
     bool ok() const { return error.isEmpty(); }
 };
 
+// The first failure to read the level's last record from any of the five
+// files, in the words of the draw; empty when all can serve the level.
+QString checkFiles(const DataFiles &files, qint16 levelOffset);
+
 // Draws and reads a game's questions: the first from quest1.dat, each later
 // one from a file chosen at random.
 Drawn drawAndRead(const DataFiles &files, RandomSource &random, const TimeOfDay &clock,

@@ -26,5 +26,7 @@ public:
 
     virtual QSize screenSizeTwips() const = 0;
     virtual QString applicationFolder() const = 0;
+    // The folder of the five question files: another bank's, or the application folder.
+    virtual QString questionFolder() const { return applicationFolder(); }
     virtual double timeOfDay() const = 0;
 };

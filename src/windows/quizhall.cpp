@@ -96,7 +96,8 @@ void Quizhall::get_player_names()
 
 void Quizhall::determine_file_names()
 {
-    const DataFiles files = DataFiles::in(platform.applicationFolder(), u'/');
+    const DataFiles files
+        = DataFiles::in(platform.applicationFolder(), u'/').withQuestionsIn(platform.questionFolder(), u'/');
     for (int i = 1; i <= 5; ++i)
         question_file[i] = files.question_files[std::size_t(i - 1)];
     config_file = files.config_file;
@@ -134,6 +135,11 @@ bool Quizhall::load_questions()
     DataFiles files;
     for (int i = 1; i <= 5; ++i)
         files.question_files[std::size_t(i - 1)] = question_file[i];
+    // every file, not only those the draw happens to pick, must serve the level
+    if (const QString error = QuestionDraw::checkFiles(files, level_offset); !error.isEmpty()) {
+        platform.fail(error);
+        return false;
+    }
     const TimeOfDay clock = [this] { return platform.timeOfDay(); };
     const QuestionDraw::Drawn drawn
         = QuestionDraw::drawAndRead(files, random, clock, question_count, level_offset);
