@@ -49,12 +49,15 @@ public:
     {
     }
 
-    // The file of a category: the first five to come up take files 1 to 5.
+    // The file of a category: the first five to come up take files 1 to 5,
+    // a sixth gets a number past the last file.
     int fileOfCategory(const QString &category)
     {
         const QString key = FieldText::comparable(category);
         qsizetype index = categories.indexOf(key);
-        if (index < 0 && categories.size() < Bank::FileCount) {
+        if (index < 0) {
+            if (categories.size() == Bank::FileCount)
+                return Bank::FileCount + 1;
             categories.append(key);
             index = categories.size() - 1;
         }
