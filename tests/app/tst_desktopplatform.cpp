@@ -32,6 +32,7 @@ private slots:
     void answers();
     void timeOfDayIsLocal();
     void failureIsReported();
+    void questionFolder();
 };
 
 void DesktopPlatformTest::answers_data()
@@ -105,6 +106,16 @@ void DesktopPlatformTest::failureIsReported()
     QCOMPARE(shown, message);
     QVERIFY(critical);
     QCOMPARE(platform.exitStatus(), 1);
+}
+
+// The bank beside the program unless another is given.
+void DesktopPlatformTest::questionFolder()
+{
+    DesktopPlatform platform;
+    QCOMPARE(platform.questionFolder(), QCoreApplication::applicationDirPath());
+    platform.setQuestionFolder(QStringLiteral("/srv/quiz"));
+    QCOMPARE(platform.questionFolder(), QStringLiteral("/srv/quiz"));
+    QCOMPARE(platform.applicationFolder(), QCoreApplication::applicationDirPath());
 }
 
 QTEST_MAIN(DesktopPlatformTest)

@@ -33,6 +33,7 @@ public:
     void fail(const QString &message) override { failures.append(message); }
     QSize screenSizeTwips() const override { return screen; }
     QString applicationFolder() const override { return folder; }
+    QString questionFolder() const override { return question_folder.isEmpty() ? folder : question_folder; }
     double timeOfDay() const override { return clock; }
 
     QList<Answer> answers;
@@ -41,5 +42,6 @@ public:
     int end_count = 0;
     QSize screen{1920 * 15, 1080 * 15};
     QString folder;
+    QString question_folder; // empty: the application folder
     double clock = 43200.25; // many seedings read the same clock, as on a real machine
 };
