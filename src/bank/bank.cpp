@@ -59,8 +59,8 @@ QStringList saveSources(const Bank &bank, const QString &folder)
     const QDir dir(folder);
     QStringList errors;
     for (int n = 1; n <= Bank::FileCount; ++n) {
-        const QString error
-            = BankIo::writeAtomically(dir.filePath(Bank::sourceName(n)), Packer::unpack(bank.files[std::size_t(n - 1)]));
+        const QByteArray source = Packer::unpack(bank.files[std::size_t(n - 1)]);
+        const QString error = BankIo::writeAtomically(dir.filePath(Bank::sourceName(n)), source);
         if (!error.isEmpty())
             errors.append(error);
     }

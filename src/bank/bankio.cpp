@@ -37,8 +37,8 @@ QString writeAtomically(const QString &path, QByteArrayView bytes)
 {
     QSaveFile file(path);
     // unbuffered: a buffered write that fails at commit() could still be renamed into place
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes.data(), bytes.size()) != bytes.size()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) {
         return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     }
     return {};

@@ -49,10 +49,8 @@ CsvTable CsvTable::read(QByteArrayView bytes)
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         text = utf8.decode(bytes);
-        if (utf8.hasError()) {
-            table.encoding = Encoding::Cp1252;
+        if (utf8.hasError())
             text = Cp1252::decode(bytes);
-        }
     }
     table.separator = separatorOf(text);
 

@@ -12,11 +12,8 @@
 // line breaks, in UTF-8 with or without a byte order mark, or in Windows-1252.
 struct CsvTable
 {
-    enum class Encoding { Utf8, Cp1252 };
-
     QList<QStringList> rows; // the header first; a row of the spreadsheet each
     QChar separator = u',';
-    Encoding encoding = Encoding::Utf8;
     // Rows the reading could not make sense of; those rows are not to be imported.
     QList<ImportProblem> problems;
 

@@ -45,6 +45,7 @@ private slots:
     void refusalWritesNothing();
     void roundTripThroughFiles();
     void stats();
+    void failedWriteKeepsTheOldFile();
     void importAndExport();
     void importListsRowsNotImported();
 
@@ -242,6 +243,26 @@ void QuizbankCliTest::stats()
                                     "longest question 22, answer 9, reference 6\n"));
 }
 
+// A file size limit stands in for a full disk: the write fails part way, under
+// the size at which a buffered write would only fail at its commit.
+void QuizbankCliTest::failedWriteKeepsTheOldFile()
+{
+    QVERIFY(QDir(dir.path()).mkdir("small"));
+    for (int n = 1; n <= 5; ++n)
+        write(QStringLiteral("small/quest%1.tsv").arg(n), BankFixture::source(BankFixture::lines().first(40)));
+    write("out.csv", "old\n");
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral("bash"), {"-c", "trap '' XFSZ; ulimit -f 4; exec \"$0\" export small out.csv",
+                                           QStringLiteral(QUIZBANK_PATH)});
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(QFileInfo(path("small/quest1.tsv")).size() * 5 < 16 * 1024);
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY2(process.readAllStandardError().startsWith("quizbank: cannot write out.csv: "), "no report");
+    QCOMPARE(contents(path("out.csv")), QByteArray("old\n"));
+    QCOMPARE(QDir(dir.path()).entryList({"out.csv*"}, QDir::Files), QStringList{"out.csv"});
+}
+
 void QuizbankCliTest::importAndExport()
 {
     const Run imported = run({"import", fixture("excel-bom.csv"), "bank"});
@@ -271,7 +292,8 @@ void QuizbankCliTest::importListsRowsNotImported()
 {
     const Run result = run({"import", fixture("trivia.json"), "bank"});
     QCOMPARE(result.exit_code, 1);
-    QCOMPARE(result.out, QByteArray("3 questions imported into bank, 2 not imported, 2 true/false questions skipped\n"));
+    QCOMPARE(result.out,
+             QByteArray("3 questions imported into bank, 2 not imported, 2 true/false questions skipped\n"));
     const QList<QByteArray> problems = result.err.trimmed().split('\n');
     QCOMPARE(problems.size(), 2);
     QCOMPARE(problems[0], (fixture("trivia.json") + ": question 6: difficulty \"extreme\" is not easy, medium or hard")

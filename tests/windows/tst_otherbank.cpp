@@ -75,7 +75,8 @@ void OtherBankTest::otherBankThatCannotServe_data()
     QTest::newRow("a file missing") << SettingLines::LevelBeginner << 4 << -1
                                     << "Cannot open the question file %1 to read record 79: No such file or directory";
     QTest::newRow("a file too short for the level")
-        << SettingLines::LevelExpert << 5 << 159 << "The question file %1 has no record 239: it holds 159 whole records.";
+        << SettingLines::LevelExpert << 5 << 159
+        << "The question file %1 has no record 239: it holds 159 whole records.";
 }
 
 // The same words as for the program's own bank, before the first question.
