@@ -11,6 +11,10 @@ QList<QCommandLineOption> options()
 {
     return {
         QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and quit.")),
+        QCommandLineOption(QStringLiteral("bank"),
+                           QStringLiteral("Play the question files quest1.dat to quest5.dat of FOLDER instead of "
+                                          "those beside the program. The settings stay the program's own."),
+                           QStringLiteral("FOLDER")),
         QCommandLineOption(QStringLiteral("version"), QStringLiteral("Show the version and quit.")),
     };
 }
@@ -65,6 +69,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.action = Action::Refuse;
         result.text = QStringLiteral("%1: unexpected argument '%2'.%3")
                           .arg(program, parser.positionalArguments().constFirst(), try_help);
+    } else if (const QStringList folders = parser.values(QStringLiteral("bank")); folders.size() > 1) {
+        result.action = Action::Refuse;
+        result.text = QStringLiteral("%1: --bank given more than once.%2").arg(program, try_help);
+    } else if (folders.size() == 1 && folders.constFirst().isEmpty()) {
+        result.action = Action::Refuse;
+        result.text = QStringLiteral("%1: --bank needs a folder.%2").arg(program, try_help);
+    } else if (folders.size() == 1) {
+        result.bank_folder = QFileInfo(folders.constFirst()).absoluteFilePath();
     }
     return result;
 }

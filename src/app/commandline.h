@@ -13,6 +13,9 @@ struct CommandLine
     // The help or the version for standard output, or the error for
     // standard error that comes with Refuse.
     QString text;
+    // --bank: the folder whose question files are played, absolute; empty:
+    // the program's own bank
+    QString bank_folder;
 
     // arguments: the program's name first, as in argv
     static CommandLine parse(const QStringList &arguments);

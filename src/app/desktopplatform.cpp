@@ -67,6 +67,11 @@ QString DesktopPlatform::ownSettingsFile() const
     return SettingsLocation::ownFile(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
 }
 
+QString DesktopPlatform::questionFolder() const
+{
+    return question_folder.isEmpty() ? applicationFolder() : question_folder;
+}
+
 double DesktopPlatform::timeOfDay() const
 {
     constexpr qint64 Hour = 3600 * 1000;

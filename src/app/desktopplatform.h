@@ -15,13 +15,18 @@ public:
     std::optional<QMargins> windowFrame(QWidget &window) override;
     QString applicationFolder() const override;
     QString ownSettingsFile() const override;
+    QString questionFolder() const override;
     double timeOfDay() const override;
 
     // The failure status that main() returns; 0 until fail() is called.
     int exitStatus() const { return exit_status; }
 
+    // Another bank's folder; empty for the bank beside the program.
+    void setQuestionFolder(const QString &folder) { question_folder = folder; }
+
 private:
     int exit_status = 0;
+    QString question_folder;
     // The local time's offset from UTC, looked up once an hour: a lookup
     // reads the time zone, and a game start reads the clock over a hundred times.
     mutable qint64 utc_offset_msecs = 0;

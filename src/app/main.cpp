@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 
     DesktopPlatform platform;
+    platform.setQuestionFolder(command.bank_folder);
     Program program(platform);
     program.start();
     return app.exec();

@@ -1,7 +1,9 @@
 #include "bank/fieldtext.h"
 
-#include <QList>
+#include "core/cp1252.h"
 
+#include <QList>
+#include <QSet>
 
 namespace FieldText {
 
@@ -54,6 +56,57 @@ QString controlFault(QStringView fieldName, const QStringList &codePoints)
     return QStringLiteral("%1 has control %2 %3")
         .arg(fieldName, codePoints.size() == 1 ? QStringLiteral("character") : QStringLiteral("characters"),
              listed(codePoints));
+}
+
+namespace {
+
+// The characters no question file can hold, each named once.
+QStringList characterFaults(const QString &fieldName, QStringView text, bool valid_utf8)
+{
+    QStringList controls;
+    QStringList outside;
+    // looked up in constant time: a field may hold a million distinct characters
+    QSet<char32_t> seen;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x20 || c == 0x7F) {
+            if (!seen.contains(c)) {
+                seen.insert(c);
+                controls.append(codePoint(c));
+            }
+            continue;
+        }
+        // an invalid byte sequence has been reported for the line already
+        if (!valid_utf8 && c == 0xFFFD)
+            continue;
+        if ((c > 0xFFFF || !Cp1252::canEncode(QChar(char16_t(c)))) && !seen.contains(c)) {
+            seen.insert(c);
+            outside.append(QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&c, 1), codePoint(c)));
+        }
+    }
+    QStringList faults;
+    if (!controls.isEmpty()) {
+        faults.append(controlFault(fieldName, controls));
+    }
+    if (!outside.isEmpty()) {
+        faults.append(QStringLiteral("%1 has %2, which %3 outside Windows-1252")
+                          .arg(fieldName, listed(outside),
+                               outside.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+    }
+    return faults;
+}
+
+} // namespace
+
+QStringList fieldFaults(int index, QStringView text, bool valid_utf8, const QString &name)
+{
+    const QString fieldName = name.isEmpty() ? QString::fromLatin1(QuestionRecord::Fields[index].name) : name;
+    const int width = QuestionRecord::Fields[index].width;
+    QStringList faults;
+    if (length(text) > width)
+        faults.append(
+            QStringLiteral("%1 is %2 characters long, the limit is %3").arg(fieldName).arg(length(text)).arg(width));
+    faults.append(characterFaults(fieldName, text, valid_utf8));
+    return faults;
 }
 
 } // namespace FieldText

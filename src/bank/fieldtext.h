@@ -23,4 +23,10 @@ QString listed(const QStringList &items);
 // "question has control characters U+0001 and U+0009"
 QString controlFault(QStringView fieldName, const QStringList &codePoints);
 
+// What keeps the text out of field Fields[index] of a question file: its length,
+// control characters and characters outside Windows-1252. With valid_utf8
+// false, U+FFFD is taken for an invalid sequence reported already. The
+// messages call the field by name, or by its name in Fields.
+QStringList fieldFaults(int index, QStringView text, bool valid_utf8 = true, const QString &name = {});
+
 } // namespace FieldText

@@ -1,6 +1,6 @@
 #include "bank/packer.h"
 
-#include "bank/fieldtext.h"
+#include "bank/bankchecker.h"
 #include "bank/sourceparser.h"
 
 namespace Packer {
@@ -20,6 +20,24 @@ std::optional<QByteArray> pack(const BankFile &source)
         bytes.replace(qsizetype(number - 1) * QuestionRecord::Size, QuestionRecord::Size, *record);
     }
     return bytes;
+}
+
+Packed packChecked(const QList<BankFile> &sources)
+{
+    Packed packed;
+    packed.faults = BankChecker::check(sources);
+    if (!packed.faults.isEmpty())
+        return packed;
+    for (const BankFile &source : sources) {
+        const auto bytes = pack(source);
+        if (!bytes)
+            packed.faults.append(Fault{source.name, 0, 0, QStringLiteral("does not fit the record layout")});
+        else
+            packed.files.append(*bytes);
+    }
+    if (!packed.faults.isEmpty())
+        packed.files.clear();
+    return packed;
 }
 
 QByteArray unpack(const BankFile &file)

@@ -2,10 +2,7 @@
 
 #include "bank/fieldtext.h"
 
-#include "core/cp1252.h"
-
 #include <QList>
-#include <QSet>
 #include <QStringDecoder>
 
 namespace {
@@ -26,41 +23,6 @@ Line decodeLine(QByteArrayView bytes)
     line.text = decoder.decode(bytes);
     line.valid_utf8 = !decoder.hasError();
     return line;
-}
-
-// The characters no question file can hold, each named once.
-QStringList characterFaults(const QString &fieldName, QStringView text, bool valid_utf8)
-{
-    QStringList controls;
-    QStringList outside;
-    // looked up in constant time: a field may hold a million distinct characters
-    QSet<char32_t> seen;
-    for (const char32_t c : text.toUcs4()) {
-        if (c < 0x20 || c == 0x7F) {
-            if (!seen.contains(c)) {
-                seen.insert(c);
-                controls.append(FieldText::codePoint(c));
-            }
-            continue;
-        }
-        // an invalid byte sequence has been reported for the line already
-        if (!valid_utf8 && c == 0xFFFD)
-            continue;
-        if ((c > 0xFFFF || !Cp1252::canEncode(QChar(char16_t(c)))) && !seen.contains(c)) {
-            seen.insert(c);
-            outside.append(QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&c, 1), FieldText::codePoint(c)));
-        }
-    }
-    QStringList faults;
-    if (!controls.isEmpty()) {
-        faults.append(FieldText::controlFault(fieldName, controls));
-    }
-    if (!outside.isEmpty()) {
-        faults.append(QStringLiteral("%1 has %2, which %3 outside Windows-1252")
-                          .arg(fieldName, FieldText::listed(outside),
-                               outside.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
-    }
-    return faults;
 }
 
 } // namespace
@@ -126,16 +88,7 @@ BankFile parse(const QString &name, QByteArrayView bytes)
             // the checker judges the key as a whole
             if (i == QuestionRecord::KeyIndex)
                 continue;
-            const QString fieldName = QString::fromLatin1(QuestionRecord::Fields[i].name);
-            const int width = QuestionRecord::Fields[i].width;
-            const int length = FieldText::length(text);
-            if (length > width) {
-                fault(number, QStringLiteral("%1 is %2 characters long, the limit is %3")
-                                  .arg(fieldName)
-                                  .arg(length)
-                                  .arg(width));
-            }
-            for (const QString &message : characterFaults(fieldName, text, line.valid_utf8))
+            for (const QString &message : FieldText::fieldFaults(i, text, line.valid_utf8))
                 fault(number, message);
         }
         if (band) {

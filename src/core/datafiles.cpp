@@ -9,3 +9,10 @@ DataFiles DataFiles::in(const QString &folder, QChar separator)
     files.config_file = files.app_folder + QStringLiteral("qh.ini");
     return files;
 }
+
+DataFiles DataFiles::withQuestionsIn(const QString &folder, QChar separator) const
+{
+    DataFiles files = *this;
+    files.question_files = in(folder, separator).question_files;
+    return files;
+}

@@ -5,7 +5,8 @@
 
 #include <array>
 
-// Where the program's data files lie: all in the application folder.
+// Where the program's data files lie: all in the application folder, unless
+// the question files are taken from another.
 struct DataFiles
 {
     std::array<QString, 5> question_files; // quest1.dat to quest5.dat
@@ -15,4 +16,7 @@ struct DataFiles
     // Each name is joined to the folder by exactly one separator, also when
     // the folder already ends in one (a root folder).
     static DataFiles in(const QString &folder, QChar separator = u'/');
+
+    // The same files with the question files of another folder, joined as in().
+    DataFiles withQuestionsIn(const QString &folder, QChar separator = u'/') const;
 };

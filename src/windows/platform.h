@@ -36,6 +36,8 @@ public:
     // The player's own settings file, used where the application folder
     // cannot be written.
     virtual QString ownSettingsFile() const = 0;
+    // The folder of the five question files: another bank's, or the application folder.
+    virtual QString questionFolder() const { return applicationFolder(); }
     virtual double timeOfDay() const = 0;
 
 protected:

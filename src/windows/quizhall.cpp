@@ -99,7 +99,8 @@ void Quizhall::get_player_names()
 
 void Quizhall::determine_file_names()
 {
-    const DataFiles files = DataFiles::in(platform.applicationFolder(), u'/');
+    const DataFiles files
+        = DataFiles::in(platform.applicationFolder(), u'/').withQuestionsIn(platform.questionFolder(), u'/');
     for (int i = 1; i <= 5; ++i)
         question_file[i] = files.question_files[std::size_t(i - 1)];
     const SettingsLocation::Files settings = SettingsLocation::choose(files.config_file, platform.ownSettingsFile());

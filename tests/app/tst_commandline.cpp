@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -20,36 +21,60 @@ void CommandLineTest::parse_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("bank");
     QTest::addColumn<QStringList>("text_holds");
 
     const QString version = QStringLiteral("quizhall " QUIZHALL_VERSION "\n");
-    QTest::newRow("none") << QStringList{"quizhall"} << Action::Play << QStringList{};
-    QTest::newRow("--help") << QStringList{"quizhall", "--help"} << Action::Help
-                            << QStringList{"Usage: quizhall [OPTION]...\n", "\n  --version   Show the version and quit.\n"};
-    QTest::newRow("-h") << QStringList{"quizhall", "-h"} << Action::Help << QStringList{"  -h, --help  "};
-    QTest::newRow("--version") << QStringList{"quizhall", "--version"} << Action::Version << QStringList{version};
+    const QString none;
+    QTest::newRow("none: the bank beside the program") << QStringList{"quizhall"} << Action::Play << none
+                                                        << QStringList{};
+    QTest::newRow("--help") << QStringList{"quizhall", "--help"} << Action::Help << none
+                            << QStringList{"Usage: quizhall [OPTION]...\n", "\n  --bank FOLDER  Play the question files",
+                                           "\n  --version      Show the version and quit.\n"};
+    QTest::newRow("-h") << QStringList{"quizhall", "-h"} << Action::Help << none << QStringList{"  -h, --help     "};
+    QTest::newRow("--version") << QStringList{"quizhall", "--version"} << Action::Version << none
+                               << QStringList{version};
     QTest::newRow("named through a link") << QStringList{"/usr/games/quizhall", "--version"} << Action::Version
-                                          << QStringList{version};
-    QTest::newRow("unknown option") << QStringList{"quizhall", "--frob"} << Action::Refuse
+                                          << none << QStringList{version};
+    QTest::newRow("unknown option") << QStringList{"quizhall", "--frob"} << Action::Refuse << none
                                     << QStringList{"quizhall: Unknown option 'frob'.",
                                                    "Try 'quizhall --help' for more information."};
-    QTest::newRow("a value for --version") << QStringList{"quizhall", "--version=2"} << Action::Refuse
+    QTest::newRow("a value for --version") << QStringList{"quizhall", "--version=2"} << Action::Refuse << none
                                            << QStringList{"quizhall: "};
-    QTest::newRow("an argument") << QStringList{"quizhall", "quest1.dat"} << Action::Refuse
+    QTest::newRow("an argument") << QStringList{"quizhall", "quest1.dat"} << Action::Refuse << none
                                  << QStringList{"quizhall: unexpected argument 'quest1.dat'."};
-    QTest::newRow("an argument after --help") << QStringList{"quizhall", "--help", "x"} << Action::Help
+    QTest::newRow("an argument after --help") << QStringList{"quizhall", "--help", "x"} << Action::Help << none
                                               << QStringList{"Usage: "};
+    QTest::newRow("absolute bank folder") << QStringList{"quizhall", "--bank", "/srv/quiz/family"} << Action::Play
+                                          << "/srv/quiz/family" << QStringList{};
+    QTest::newRow("bank joined with =") << QStringList{"quizhall", "--bank=/srv/quiz"} << Action::Play
+                                        << "/srv/quiz" << QStringList{};
+    QTest::newRow("relative bank folder, from where it was started")
+        << QStringList{"quizhall", "--bank", "family"} << Action::Play << QDir::current().filePath("family")
+        << QStringList{};
+    QTest::newRow("short help with a bank") << QStringList{"quizhall", "--bank", "x", "-h"} << Action::Help << none
+                                            << QStringList{"Usage: "};
+    QTest::newRow("no bank folder") << QStringList{"quizhall", "--bank"} << Action::Refuse << none
+                                    << QStringList{"quizhall: Missing value after '--bank'."};
+    QTest::newRow("empty bank folder") << QStringList{"quizhall", "--bank", ""} << Action::Refuse << none
+                                       << QStringList{"quizhall: --bank needs a folder."};
+    QTest::newRow("two bank folders") << QStringList{"quizhall", "--bank", "a", "--bank", "b"} << Action::Refuse
+                                      << none << QStringList{"quizhall: --bank given more than once."};
+    QTest::newRow("a folder without the option") << QStringList{"quizhall", "family"} << Action::Refuse << none
+                                                 << QStringList{"quizhall: unexpected argument 'family'."};
 }
 
 void CommandLineTest::parse()
 {
     QFETCH(QStringList, arguments);
     QFETCH(Action, action);
+    QFETCH(QString, bank);
     QFETCH(QStringList, text_holds);
 
     const CommandLine command = CommandLine::parse(arguments);
     QCOMPARE(command.action, action);
     QCOMPARE(command.exitStatus(), action == Action::Refuse ? 2 : 0);
+    QCOMPARE(command.bank_folder, bank);
     if (action == Action::Play)
         QCOMPARE(command.text, QString());
     for (const QString &part : text_holds)

@@ -60,6 +60,7 @@ private slots:
     void timeOfDayIsLocal();
     void failureIsReported();
     void ownSettingsFileFromEnvironment();
+    void questionFolder();
 };
 
 void DesktopPlatformTest::answers_data()
@@ -154,6 +155,16 @@ void DesktopPlatformTest::ownSettingsFileFromEnvironment()
     QCOMPARE(platform.ownSettingsFile(), QStringLiteral("/srv/players/ann/quizhall/qh.ini"));
     qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(platform.ownSettingsFile(), QDir::homePath() + QStringLiteral("/.config/quizhall/qh.ini"));
+}
+
+// The bank beside the program unless another is given.
+void DesktopPlatformTest::questionFolder()
+{
+    DesktopPlatform platform;
+    QCOMPARE(platform.questionFolder(), QCoreApplication::applicationDirPath());
+    platform.setQuestionFolder(QStringLiteral("/srv/quiz"));
+    QCOMPARE(platform.questionFolder(), QStringLiteral("/srv/quiz"));
+    QCOMPARE(platform.applicationFolder(), QCoreApplication::applicationDirPath());
 }
 
 QTEST_MAIN(DesktopPlatformTest)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,11 @@ struct Run
     QByteArray out;
     QByteArray err;
 };
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(IMPORT_FIXTURES "/") + QLatin1StringView(name);
+}
 
 QByteArray contents(const QString &path)
 {
@@ -39,6 +45,9 @@ private slots:
     void refusalWritesNothing();
     void roundTripThroughFiles();
     void stats();
+    void failedWriteKeepsTheOldFile();
+    void importAndExport();
+    void importListsRowsNotImported();
 
 private:
     Run run(const QStringList &args);
@@ -79,6 +88,8 @@ void QuizbankCliTest::init()
 {
     for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
         QVERIFY(QFile::remove(path(name)));
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QVERIFY(QDir(path(name)).removeRecursively());
 
     QStringList badLines = BankFixture::lines();
     badLines[2].replace(QStringLiteral("\tb\tRef 2"), QStringLiteral("\te\tRef 2"));
@@ -121,6 +132,15 @@ void QuizbankCliTest::exitCodes_data()
     QTest::newRow("unpack clean file") << QStringList{"unpack", "good.dat", "out.tsv"} << 0;
     QTest::newRow("unpack short file") << QStringList{"unpack", "bad.dat", "out.tsv"} << 1;
     QTest::newRow("unpack missing file") << QStringList{"unpack", "missing.dat", "out.tsv"} << 2;
+
+    QTest::newRow("import a spreadsheet") << QStringList{"import", fixture("excel-bom.csv"), "out"} << 0;
+    QTest::newRow("import trivia") << QStringList{"import", fixture("trivia.json"), "out"} << 1;
+    QTest::newRow("import broken rows") << QStringList{"import", fixture("broken-rows.csv"), "out"} << 1;
+    QTest::newRow("import other extension") << QStringList{"import", "notes.txt", "out"} << 2;
+    QTest::newRow("import missing file") << QStringList{"import", "missing.csv", "out"} << 2;
+    QTest::newRow("import without folder") << QStringList{"import", fixture("excel-bom.csv")} << 2;
+    QTest::newRow("export missing bank") << QStringList{"export", "nowhere", "out.csv"} << 2;
+    QTest::newRow("export without output") << QStringList{"export", "."} << 2;
 
     QTest::newRow("stats") << QStringList{"stats", "good.tsv", "bad.dat"} << 0;
     QTest::newRow("stats of missing file") << QStringList{"stats", "missing.dat"} << 2;
@@ -221,6 +241,72 @@ void QuizbankCliTest::stats()
                                     "longest question 28, answer 9, reference 6\n"
                                     "  expert: 78 questions; keys a 20, b 20, c 19, d 19; "
                                     "longest question 22, answer 9, reference 6\n"));
+}
+
+// A file size limit stands in for a full disk: the write fails part way, under
+// the size at which a buffered write would only fail at its commit.
+void QuizbankCliTest::failedWriteKeepsTheOldFile()
+{
+    QVERIFY(QDir(dir.path()).mkdir("small"));
+    for (int n = 1; n <= 5; ++n)
+        write(QStringLiteral("small/quest%1.tsv").arg(n), BankFixture::source(BankFixture::lines().first(40)));
+    write("out.csv", "old\n");
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral("bash"), {"-c", "trap '' XFSZ; ulimit -f 4; exec \"$0\" export small out.csv",
+                                           QStringLiteral(QUIZBANK_PATH)});
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(QFileInfo(path("small/quest1.tsv")).size() * 5 < 16 * 1024);
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY2(process.readAllStandardError().startsWith("quizbank: cannot write out.csv: "), "no report");
+    QCOMPARE(contents(path("out.csv")), QByteArray("old\n"));
+    QCOMPARE(QDir(dir.path()).entryList({"out.csv*"}, QDir::Files), QStringList{"out.csv"});
+}
+
+void QuizbankCliTest::importAndExport()
+{
+    const Run imported = run({"import", fixture("excel-bom.csv"), "bank"});
+    QCOMPARE(imported.exit_code, 0);
+    QCOMPARE(imported.out, QByteArray("4 questions imported into bank\n"));
+    QCOMPARE(imported.err, QByteArray());
+    QVERIFY(contents(path("bank/quest2.tsv")).endsWith("beginner\tWhich café serves crème brûlée?\tCafé Roma\t"
+                                                       "Le Bistro\tChez Nous\tThe Diner\tc\t\n"));
+
+    // the sources there are the author's
+    const QByteArray first = contents(path("bank/quest1.tsv"));
+    const Run again = run({"import", fixture("windows-1252.csv"), "bank"});
+    QCOMPARE(again.exit_code, 2);
+    QCOMPARE(again.err, QByteArray("quizbank: bank/quest1.tsv exists already; import into a folder without sources\n"));
+    QCOMPARE(contents(path("bank/quest1.tsv")), first);
+
+    QCOMPARE(run({"export", "bank", "bank.csv"}).exit_code, 0);
+    QCOMPARE(run({"import", "bank.csv", "copy"}).exit_code, 0);
+    for (int n = 1; n <= 5; ++n) {
+        const QString name = QStringLiteral("/quest%1.tsv").arg(n);
+        QCOMPARE(contents(path("copy" + name)), contents(path("bank" + name)));
+    }
+}
+
+// The problems on stderr, the rest imported and counted on stdout.
+void QuizbankCliTest::importListsRowsNotImported()
+{
+    const Run result = run({"import", fixture("trivia.json"), "bank"});
+    QCOMPARE(result.exit_code, 1);
+    QCOMPARE(result.out,
+             QByteArray("3 questions imported into bank, 2 not imported, 2 true/false questions skipped\n"));
+    const QList<QByteArray> problems = result.err.trimmed().split('\n');
+    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems[0], (fixture("trivia.json") + ": question 6: difficulty \"extreme\" is not easy, medium or hard")
+                              .toUtf8());
+    QVERIFY(QFile::exists(path("bank/quest2.tsv")));
+
+    write("header.csv", "Frage,Antwort\nWer?,Ich\n");
+    const Run unknown = run({"import", "header.csv", "none"});
+    QCOMPARE(unknown.exit_code, 1);
+    QVERIFY2(unknown.err.endsWith("header.csv: row 1: no column is the key or the right answer\n"
+                                  "quizbank: nothing imported, none not written\n"),
+             unknown.err.constData());
+    QVERIFY(!QFileInfo::exists(path("none")));
 }
 
 QTEST_GUILESS_MAIN(QuizbankCliTest)

@@ -40,6 +40,7 @@ public:
     }
     QString applicationFolder() const override { return folder; }
     QString ownSettingsFile() const override { return own_settings_file; }
+    QString questionFolder() const override { return question_folder.isEmpty() ? folder : question_folder; }
     double timeOfDay() const override { return clock; }
 
     QList<Answer> answers;
@@ -51,5 +52,6 @@ public:
     std::optional<QMargins> frame; // none: the frame the toolkit knows
     QString folder;
     QString own_settings_file; // none: the folder's file is the only one
+    QString question_folder; // empty: the application folder
     double clock = 43200.25; // many seedings read the same clock, as on a real machine
 };

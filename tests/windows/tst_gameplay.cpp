@@ -478,6 +478,8 @@ void GamePlayTest::brokenFilesEndTheProgram_data()
     QTest::newRow("one settings line") << "qh.ini" << QByteArray("Sound = True\r\n")
                                        << "The settings file %1 ends before its second line";
     QTest::newRow("no first question file") << "quest1.dat" << QByteArray() << "Cannot open the question file %1";
+    // the draw might never pick it, yet a game never starts without it
+    QTest::newRow("no fourth question file") << "quest4.dat" << QByteArray() << "Cannot open the question file %1";
     QTest::newRow("short first question file") << "quest1.dat" << QByteArray(214 * 3 + 100, ' ')
                                                << "The question file %1 holds 3 whole records";
 }

@@ -1,14 +1,16 @@
+#include "bank/bank.h"
 #include "bank/bankchecker.h"
+#include "bank/bankimport.h"
+#include "bank/bankio.h"
 #include "bank/bankstats.h"
 #include "bank/packedparser.h"
 #include "bank/packer.h"
 #include "bank/sourceparser.h"
 
 #include "core/filewrite.h"
-#include "core/regularfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -20,11 +22,6 @@
 namespace {
 
 enum ExitCode { Done = 0, Faulty = 1, WrongUse = 2 };
-
-// A full source of the longest rows is under 300 KB; eight megabytes leave
-// room for any faulty one worth reading, and keep a wrong file from filling
-// the memory.
-constexpr qint64 MaxInputBytes = 8 * 1024 * 1024;
 
 constexpr char Usage[] = R"(Usage: quizbank COMMAND ARGUMENT...
 Makes and checks the question files of Quizhall.
@@ -40,6 +37,14 @@ Commands:
   stats FILE...            Per file and level: the number of questions, how many
                            keys are a, b, c and d, and the length of the longest
                            question, answer and reference.
+  import IN.csv|IN.json DIR
+                           Make the sources quest1.tsv to quest5.tsv in DIR from
+                           a spreadsheet saved as CSV, or from Open Trivia
+                           Database JSON. Prints every row that cannot be
+                           imported and imports the rest. DIR may not hold
+                           sources yet.
+  export DIR OUT.csv       Write the bank in DIR (quest1 to quest5, each .tsv
+                           or else .dat) as one CSV that import reads back.
 
 Options:
   -h, --help               Show this text.
@@ -50,7 +55,8 @@ left as it was.
 
 Exit codes:
   0  done; for check: no fault found
-  1  faults found; pack and unpack then write nothing
+  1  faults found; pack, unpack and export then write nothing, import
+     writes the rows it could import
   2  wrong use, or a file that cannot be read or written
 )";
 
@@ -82,28 +88,20 @@ int wrongUse(const QString &problem)
 
 std::optional<QByteArray> readFile(const QString &path)
 {
-    RegularFile file(path);
-    if (file.isOpen() && file.size() > MaxInputBytes) {
-        err() << "quizbank: cannot read " << path << ": it holds " << file.size()
-              << " bytes, more than the 8 MiB a bank file may hold\n";
+    BankIo::BytesRead read = BankIo::readBytes(path);
+    if (!read.ok()) {
+        err() << "quizbank: " << read.error << '\n';
         return std::nullopt;
     }
-    QByteArray bytes;
-    if (file.isOpen())
-        bytes = file.readStart(MaxInputBytes);
-    if (!file.error().isEmpty()) {
-        err() << "quizbank: cannot read " << path << ": " << file.error() << '\n';
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 // Written in full or not at all.
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    const QString cause = FileWrite::replace(path, bytes);
-    if (!cause.isEmpty()) {
-        err() << "quizbank: cannot write " << path << ": " << cause << '\n';
+    const QString error = BankIo::writeAtomically(path, bytes);
+    if (!error.isEmpty()) {
+        err() << "quizbank: " << error << '\n';
         return false;
     }
     return true;
@@ -134,18 +132,13 @@ std::optional<QList<BankFile>> readBankFiles(const QStringList &paths)
     QList<BankFile> files;
     bool ok = true;
     for (const QString &path : paths) {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix != u"tsv" && suffix != u"dat") {
-            err() << "quizbank: " << path << ": not a .tsv or .dat file\n";
+        BankIo::FileRead read = BankIo::readBankFile(path);
+        if (!read.ok()) {
+            err() << "quizbank: " << read.error << '\n';
             ok = false;
             continue;
         }
-        const auto bytes = readFile(path);
-        if (!bytes) {
-            ok = false;
-            continue;
-        }
-        files.append(suffix == u"tsv" ? SourceParser::parse(path, *bytes) : PackedParser::parse(path, *bytes));
+        files.append(std::move(read.file));
     }
     if (!ok)
         return std::nullopt;
@@ -157,14 +150,10 @@ int pack(const QString &sourcePath, const QString &outPath)
     const auto bytes = readFile(sourcePath);
     if (!bytes)
         return WrongUse;
-    const BankFile source = SourceParser::parse(sourcePath, *bytes);
-    const QList<Fault> faults = BankChecker::check({source});
-    if (!faults.isEmpty())
-        return refuse(faults, outPath);
-    const auto packed = Packer::pack(source);
-    if (!packed)
-        return refuse({Fault{sourcePath, 0, 0, QStringLiteral("does not fit the record layout")}}, outPath);
-    return writeFile(outPath, *packed) ? Done : WrongUse;
+    const Packer::Packed packed = Packer::packChecked({SourceParser::parse(sourcePath, *bytes)});
+    if (!packed.ok())
+        return refuse(packed.faults, outPath);
+    return writeFile(outPath, packed.files.first()) ? Done : WrongUse;
 }
 
 int unpack(const QString &inPath, const QString &outPath)
@@ -210,6 +199,62 @@ int stats(const QStringList &paths)
     return Done;
 }
 
+int import(const QString &inPath, const QString &outDir)
+{
+    for (int n = 1; n <= Bank::FileCount; ++n) {
+        const QString source = QDir(outDir).filePath(Bank::sourceName(n));
+        if (QFileInfo::exists(source)) {
+            err() << "quizbank: " << source << " exists already; import into a folder without sources\n";
+            return WrongUse;
+        }
+    }
+    const ImportResult result = BankImport::fromFile(inPath);
+    if (!result.error.isEmpty()) {
+        err() << "quizbank: " << result.error << '\n';
+        return WrongUse;
+    }
+    for (const ImportProblem &problem : result.problems)
+        err() << problem.text(inPath) << '\n';
+    if (result.imported == 0 && !result.problems.isEmpty()) {
+        err() << "quizbank: nothing imported, " << outDir << " not written\n";
+        return Faulty;
+    }
+    if (!QDir().mkpath(outDir)) {
+        err() << "quizbank: cannot make the folder " << outDir << '\n';
+        return WrongUse;
+    }
+    const QStringList errors = BankFolder::saveSources(result.bank, outDir);
+    for (const QString &error : errors)
+        err() << "quizbank: " << error << '\n';
+    if (!errors.isEmpty())
+        return WrongUse;
+
+    out() << result.imported << (result.imported == 1 ? " question" : " questions") << " imported into " << outDir;
+    if (result.not_imported > 0)
+        out() << ", " << result.not_imported << " not imported";
+    if (result.true_false_skipped > 0)
+        out() << ", " << result.true_false_skipped << " true/false "
+              << (result.true_false_skipped == 1 ? "question" : "questions") << " skipped";
+    out() << '\n';
+    return result.not_imported == 0 ? Done : Faulty;
+}
+
+int exportBank(const QString &dir, const QString &outPath)
+{
+    const BankOpened opened = BankFolder::open(dir);
+    for (const QString &error : opened.errors)
+        err() << "quizbank: " << error << '\n';
+    if (!opened.ok())
+        return WrongUse;
+    // only what a row cannot carry stops here; what the questions say is left for check
+    QList<Fault> faults;
+    for (const BankFile &file : opened.bank.files)
+        faults.append(file.faults);
+    if (!faults.isEmpty())
+        return refuse(faults, outPath);
+    return writeFile(outPath, BankImport::toCsv(opened.bank)) ? Done : WrongUse;
+}
+
 int run(const QStringList &args)
 {
     if (args.contains(u"-h") || args.contains(u"--help")) {
@@ -236,6 +281,13 @@ int run(const QStringList &args)
             return WrongUse;
         }
         return command == u"pack" ? pack(rest[0], rest[1]) : unpack(rest[0], rest[1]);
+    }
+    if (command == u"import" || command == u"export") {
+        if (rest.size() != 2) {
+            return wrongUse(command == u"import" ? QStringLiteral("import takes IN.csv or IN.json and DIR")
+                                                 : QStringLiteral("export takes DIR and OUT.csv"));
+        }
+        return command == u"import" ? import(rest[0], rest[1]) : exportBank(rest[0], rest[1]);
     }
     if (command == u"check" || command == u"stats") {
         if (rest.isEmpty())

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "bank/bankfile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The five files of one bank, quest1 to quest5, as sources or question files.
+struct Bank
+{
+    static constexpr int FileCount = 5;
+
+    std::array<BankFile, FileCount> files;
+
+    // Five empty sources named quest1.tsv to quest5.tsv.
+    static Bank empty();
+
+    // "quest3.tsv", "quest3.dat"; n counts from 1.
+    static QString sourceName(int n);
+    static QString packedName(int n);
+
+    QList<BankFile> list() const { return {files.begin(), files.end()}; }
+    // Every fault, with the questions of all five files compared.
+    QList<Fault> faults() const;
+};
+
+struct BankOpened
+{
+    Bank bank;
+    QStringList errors; // the files that could not be read
+
+    bool ok() const { return errors.isEmpty(); }
+};
+
+struct BankPacked
+{
+    QList<Fault> faults; // when there is one, nothing has been written
+    QStringList errors;  // the question files that could not be written
+
+    bool ok() const { return faults.isEmpty() && errors.isEmpty(); }
+};
+
+namespace BankFolder {
+
+// Each file from questN.tsv where the folder has it, else from questN.dat;
+// the files are named by their paths.
+BankOpened open(const QString &folder);
+
+// Writes every file as the source questN.tsv, each one replaced atomically;
+// the errors of those not written.
+QStringList saveSources(const Bank &bank, const QString &folder);
+
+// Writes questN.dat from every file, but only from a bank without a fault.
+BankPacked pack(const Bank &bank, const QString &folder);
+
+} // namespace BankFolder

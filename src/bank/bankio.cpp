@@ -1,0 +1,56 @@
+#include "bank/bankio.h"
+
+#include "bank/packedparser.h"
+#include "bank/sourceparser.h"
+
+#include "core/filewrite.h"
+#include "core/regularfile.h"
+
+#include <QFileInfo>
+
+namespace BankIo {
+
+BytesRead readBytes(const QString &path)
+{
+    BytesRead read;
+    RegularFile file(path);
+    if (file.isOpen() && file.size() > LargestFile) {
+        read.error = QStringLiteral("cannot read %1: it holds %2 bytes, more than the %3 MiB a bank file may hold")
+                         .arg(path)
+                         .arg(file.size())
+                         .arg(LargestFile / 1024 / 1024);
+        return read;
+    }
+    if (file.isOpen())
+        read.bytes = file.readStart(LargestFile);
+    if (!file.error().isEmpty()) {
+        read.bytes.clear();
+        read.error = QStringLiteral("cannot read %1: %2").arg(path, file.error());
+    }
+    return read;
+}
+
+QString writeAtomically(const QString &path, QByteArrayView bytes)
+{
+    const QString cause = FileWrite::replace(path, bytes);
+    return cause.isEmpty() ? QString() : QStringLiteral("cannot write %1: %2").arg(path, cause);
+}
+
+FileRead readBankFile(const QString &path)
+{
+    FileRead read;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != u"tsv" && suffix != u"dat") {
+        read.error = QStringLiteral("%1: not a .tsv or .dat file").arg(path);
+        return read;
+    }
+    const BytesRead bytes = readBytes(path);
+    if (!bytes.ok()) {
+        read.error = bytes.error;
+        return read;
+    }
+    read.file = suffix == u"tsv" ? SourceParser::parse(path, bytes.bytes) : PackedParser::parse(path, bytes.bytes);
+    return read;
+}
+
+} // namespace BankIo
