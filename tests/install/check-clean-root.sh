@@ -59,6 +59,10 @@ export -f as_player
 export root
 # the program's folder belongs to root: the game reads its qh.ini there ...
 bash "$here/start-game.sh" bash -c "as_player $exec_line"
+# the entry's action plays the family bank
+family_line=$(sed -n '/^\[Desktop Action family\]/,$ s/^Exec=//p' "$root"/usr/share/applications/*.desktop)
+[ -n "$family_line" ] || fail "the desktop entry has no family action"
+bash "$here/start-game.sh" bash -c "as_player $family_line"
 # ... until the player has a file of their own, which it then reads
 own=/home/player/.config/quizhall/qh.ini
 as_player mkdir -p /home/player/.config/quizhall
