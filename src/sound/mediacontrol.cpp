@@ -3,22 +3,13 @@
 #include "core/regularfile.h"
 
 #include <QAudioSink>
-#include <QBuffer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QWaveDecoder>
 
-namespace {
-
-// Enough buffered sound that a busy user-interface thread, which feeds the
-// output, does not make the cue stutter; a Close drops what is buffered.
-constexpr int BufferMilliseconds = 250;
-
-} // namespace
 
 MediaControl::MediaControl(QObject *parent)
     : QObject(parent)
-    , samples(new QBuffer(this))
 {
 }
 
@@ -72,8 +63,8 @@ void MediaControl::open()
     pcm.truncate(pcm.size() - pcm.size() % format.bytesPerFrame());
     if (pcm.isEmpty())
         return;
-    samples->setData(pcm);
-    is_open = samples->open(QIODevice::ReadOnly);
+    samples = pcm;
+    is_open = true;
 }
 
 void MediaControl::play()
@@ -81,16 +72,29 @@ void MediaControl::play()
     if (!is_open)
         return;
     stopOutput();
-    samples->seek(0);
     // A fresh output for every cue: one that was stopped or played to its
-    // end does not always play again. It stays open after the last sample,
-    // so that the buffered end of the cue is heard too.
+    // end does not always play again.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return;
     output = new QAudioSink(device, format);
-    output->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
-    output->start(samples);
+    // The whole cue fits in the output's buffer and is written at once: it
+    // starts without waiting for the output to ask for samples, and the
+    // user-interface thread never has to feed it.
+    output->setBufferSize(samples.size());
+    QIODevice *input = output->start();
+    for (qsizetype written = 0; input && written < samples.size();) {
+        const qint64 chunk = input->write(samples.constData() + written, samples.size() - written);
+        if (chunk <= 0)
+            break;
+        written += chunk;
+    }
+    // Idle once it has played everything: an open output would keep waking
+    // the program until the next answer.
+    connect(output, &QAudioSink::stateChanged, this, [this, sink = output](QAudio::State state) {
+        if (state == QAudio::IdleState && sink == output)
+            stopOutput();
+    });
 }
 
 void MediaControl::close()
@@ -98,7 +102,7 @@ void MediaControl::close()
     if (!is_open)
         return;
     stopOutput();
-    samples->close();
+    samples.clear();
     is_open = false;
 }
 
@@ -106,6 +110,8 @@ void MediaControl::stopOutput()
 {
     if (!output)
         return;
+    // drop what is buffered: the cue stops at once
+    output->reset();
     output->stop();
     // its destructor runs pending events, which must not happen inside a
     // click handler or while the game window goes

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QAudioSink;
-class QBuffer;
 
 // The game window's invisible media control. The game drives it only by
 // assigning texts: a device type, a file name and a command ("open",
@@ -40,8 +39,8 @@ private:
     QString device_type;
     QString file_name;
     bool is_open = false;
-    // The decoded samples of the open file, which the audio output pulls.
+    // The decoded samples of the open file.
     QAudioFormat format;
-    QBuffer *samples = nullptr;
+    QByteArray samples;
     QAudioSink *output = nullptr;
 };

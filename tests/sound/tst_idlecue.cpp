@@ -1,0 +1,148 @@
+#include "gamedriver.h"
+#include "privatepulseserver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int IdleMs = 4000;
+// what a click set off, such as a stopped output going, is over by then
+constexpr int SettleMs = 1000;
+
+// Runs the event loop for ms; it sleeps until its one timer ends the wait.
+void idleFor(int ms)
+{
+    QEventLoop waiting;
+    QTimer::singleShot(ms, &waiting, &QEventLoop::quit);
+    waiting.exec();
+}
+
+// Context switches of all the threads of this process: each time one of
+// them went to sleep or was put aside.
+qint64 contextSwitches()
+{
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches") || line.startsWith("nonvoluntary_ctxt_switches"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return total;
+}
+
+// The streams open at the audio server, one line each.
+QString openStreams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+        return QStringLiteral("pactl failed: ") + QString::fromLocal8Bit(pactl.readAllStandardError());
+    return QString::fromLocal8Bit(pactl.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// A game waiting for the player does nothing at all: no timer, no audio
+// output left open by a cue, wakes the program.
+class IdleCueTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit IdleCueTest(PrivatePulseServer &server)
+        : server(server)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void noWakeUpsWhileWaiting_data();
+    void noWakeUpsWhileWaiting();
+
+private:
+    PrivatePulseServer &server;
+};
+
+void IdleCueTest::initTestCase()
+{
+    const QString problem = server.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void IdleCueTest::cleanupTestCase()
+{
+    server.stop();
+}
+
+void IdleCueTest::cleanup()
+{
+    GameDriver::settle();
+    QCOMPARE(GameDriver::visibleWindows(), QStringList());
+}
+
+void IdleCueTest::noWakeUpsWhileWaiting_data()
+{
+    QTest::addColumn<QString>("steps");
+    // a: answer, n: Next, w: wait until the cue has played to its end
+    // CTest runs each row on its own (tests/sound/CMakeLists.txt)
+    QTest::newRow("first question, no cue yet") << QString();
+    QTest::newRow("a cue played to its end") << QStringLiteral("anw");
+    QTest::newRow("a cue stopped by the answer") << QStringLiteral("ana");
+    QTest::newRow("two cues played to their end") << QStringLiteral("anwanw");
+}
+
+void IdleCueTest::noWakeUpsWhileWaiting()
+{
+    QFETCH(QString, steps);
+    GameDriver game;
+    QVERIFY(QFile::copy(QStringLiteral(QUIZHALL_SHIPPED_CUE), game.bank.path(QStringLiteral("doorlock.wav"))));
+    game.bank.writeSettings("Sound = True\r\nLevel = 0\r\n");
+    game.startGame({"Ann"});
+    for (const QChar step : steps) {
+        if (step == u'a') {
+            game.answer(true);
+        } else if (step == u'n') {
+            game.clickNext();
+            QTRY_VERIFY_WITH_TIMEOUT(!openStreams().isEmpty(), 2000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(openStreams(), QString(), 5000);
+        }
+    }
+    GameDriver::settle();
+    idleFor(SettleMs);
+
+    const qint64 before = contextSwitches();
+    idleFor(IdleMs);
+    // going to sleep once, and waking for the timer
+    const qint64 wakeUps = contextSwitches() - before;
+    QVERIFY2(wakeUps <= 2, qPrintable(QStringLiteral("woken %1 times in %2 ms").arg(wakeUps).arg(IdleMs)));
+}
+
+int main(int argc, char *argv[])
+{
+    // libpulse reads these when the program first touches audio
+    PrivatePulseServer server;
+    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+    qputenv("PULSE_COOKIE", server.cookiePath().toLocal8Bit());
+
+    QApplication app(argc, argv);
+    IdleCueTest test(server);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_idlecue.moc"
