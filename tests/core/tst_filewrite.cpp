@@ -8,14 +8,9 @@
 #include <sys/stat.h>
 
 #include "core/filewrite.h"
+#include "testfiles.h"
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 unsigned modeOf(const QString &path)
 {
@@ -75,7 +70,7 @@ void FileWriteTest::replace()
     const QString error = FileWrite::replace(path, "new\r\n");
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
-    QCOMPARE(readFile(target), QByteArray("new\r\n"));
+    QCOMPARE(TestFiles::read(target), QByteArray("new\r\n"));
     QCOMPARE(int(modeOf(target)), expectedMode);
     QCOMPARE(QFileInfo(path).isSymLink(), before == u"link");
     QStringList expected{QStringLiteral("target.txt")};

@@ -1,9 +1,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +13,7 @@
 
 #include "core/settinglines.h"
 #include "core/settingsfile.h"
+#include "testfiles.h"
 
 namespace {
 
@@ -22,18 +22,6 @@ namespace {
 constexpr char ReadOnlySettingsVariable[] = "QUIZHALL_READONLY_SETTINGS";
 
 const QByteArray OldContent = "Sound = False\r\nLevel = 160\r\nwritten by hand\r\n";
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList entriesOf(const QString &folder)
 {
@@ -103,7 +91,7 @@ void SettingsFileTest::read()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("qh.ini"));
-    QVERIFY(writeFile(path, content));
+    QVERIFY(TestFiles::write(path, content));
 
     const SettingsFile::Read read = SettingsFile::read(path);
     QVERIFY2(read.ok(), qPrintable(read.error));
@@ -134,7 +122,7 @@ void SettingsFileTest::readFails()
     if (fault == u"folder")
         QVERIFY(QDir().mkdir(path));
     else if (fault == u"content")
-        QVERIFY(writeFile(path, content));
+        QVERIFY(TestFiles::write(path, content));
 
     const SettingsFile::Read read = SettingsFile::read(path);
     QVERIFY(!read.ok());
@@ -174,11 +162,11 @@ void SettingsFileTest::write()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("qh.ini"));
     if (!before.isNull())
-        QVERIFY(writeFile(path, before));
+        QVERIFY(TestFiles::write(path, before));
 
     const QString error = SettingsFile::write(path, sound, level);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(readFile(path), expected);
+    QCOMPARE(TestFiles::read(path), expected);
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("qh.ini")});
 
     const SettingsFile::Read read = SettingsFile::read(path);
@@ -192,19 +180,19 @@ void SettingsFileTest::installedDefaultsAreSoundOnBeginner()
 {
     const QString path = qEnvironmentVariable("QUIZHALL_DEFAULT_SETTINGS");
     QVERIFY2(!path.isEmpty(), "QUIZHALL_DEFAULT_SETTINGS names the default settings file");
-    QCOMPARE(readFile(path), SettingsFile::contents(SettingLines::SoundOn, SettingLines::LevelBeginner).value());
+    QCOMPARE(TestFiles::read(path), SettingsFile::contents(SettingLines::SoundOn, SettingLines::LevelBeginner).value());
 }
 
 void SettingsFileTest::writeRefusesUnstorableText()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("qh.ini"));
-    QVERIFY(writeFile(path, OldContent));
+    QVERIFY(TestFiles::write(path, OldContent));
 
     const QString error = SettingsFile::write(path, SettingLines::SoundOn, QStringLiteral(u"Level = \u4E2D"));
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(path), qPrintable(error));
-    QCOMPARE(readFile(path), OldContent);
+    QCOMPARE(TestFiles::read(path), OldContent);
 }
 
 void SettingsFileTest::failedWriteKeepsTheFile_data()
@@ -235,7 +223,7 @@ void SettingsFileTest::writeIntoReadOnlyFolder()
     if (path.isEmpty()) {
         own = std::make_unique<QTemporaryDir>();
         path = own->filePath(QStringLiteral("qh.ini"));
-        QVERIFY(writeFile(path, OldContent));
+        QVERIFY(TestFiles::write(path, OldContent));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(QFile::setPermissions(own->path(), QFile::ReadOwner | QFile::ExeOwner));
     }
@@ -244,7 +232,7 @@ void SettingsFileTest::writeIntoReadOnlyFolder()
             QFile::setPermissions(own->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
     const QString folder = QFileInfo(path).path();
-    const QByteArray before = readFile(path);
+    const QByteArray before = TestFiles::read(path);
     QVERIFY(!before.isEmpty());
     // the file itself can be written, so only a write in place would get through
     QVERIFY(QFileInfo(path).isWritable());
@@ -253,7 +241,7 @@ void SettingsFileTest::writeIntoReadOnlyFolder()
     const QString error = SettingsFile::write(path, SettingLines::SoundOn, SettingLines::LevelBeginner);
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(path), qPrintable(error));
-    QCOMPARE(readFile(path), before);
+    QCOMPARE(TestFiles::read(path), before);
     QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("qh.ini")});
 }
 
@@ -261,45 +249,25 @@ void SettingsFileTest::writeIntoReadOnlyFolder()
 // folder owned by root that nobody cannot write.
 void SettingsFileTest::writeIntoReadOnlyFolderUnprivileged()
 {
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is needed to drop root for this case");
-
+    // everything nobody needs lies here: the test program and the settings folder
     QTemporaryDir base;
     QVERIFY(base.isValid());
-    // everything nobody needs lies here: the test program and the settings
-    // folder, whatever the permissions of the build tree
-    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(base.path(), readable));
-    const QString program = base.filePath(QStringLiteral("tst_settingsfile"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
-    QVERIFY(QFile::setPermissions(program, readable));
-
     const QString folder = base.filePath(QStringLiteral("app"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/qh.ini");
-    QVERIFY(writeFile(path, OldContent));
+    QVERIFY(TestFiles::write(path, OldContent));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                             | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(ReadOnlySettingsVariable), path);
-    child.setProcessEnvironment(env);
-    child.setWorkingDirectory(base.path());
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                          QStringLiteral("--clear-groups"), program,
-                          QStringLiteral("failedWriteKeepsTheFile:read-only folder")});
-    QVERIFY(child.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("PASS   : SettingsFileTest::failedWriteKeepsTheFile(read-only folder)")),
-             qPrintable(output));
+    TestFiles::runAsNobody(base.path(), QStringLiteral("failedWriteKeepsTheFile:read-only folder"), env);
+    if (QTest::currentTestFailed())
+        return;
 
-    QCOMPARE(readFile(path), OldContent);
+    QCOMPARE(TestFiles::read(path), OldContent);
     QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("qh.ini")});
 }
 
@@ -309,7 +277,7 @@ void SettingsFileTest::writePastFileSizeLimit()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("qh.ini"));
-    QVERIFY(writeFile(path, OldContent));
+    QVERIFY(TestFiles::write(path, OldContent));
 
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -323,7 +291,7 @@ void SettingsFileTest::writePastFileSizeLimit()
 
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(path), qPrintable(error));
-    QCOMPARE(readFile(path), OldContent);
+    QCOMPARE(TestFiles::read(path), OldContent);
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("qh.ini")});
 }
 

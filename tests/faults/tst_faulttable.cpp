@@ -4,6 +4,7 @@
 
 #include "bankfixture.h"
 #include "gamedriver.h"
+#include "testfiles.h"
 
 #include "sound/mediacontrol.h"
 
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,8 +39,6 @@ namespace {
 // Set in the copy of this test that runs as nobody: the case to run.
 constexpr char UnprivilegedCaseVariable[] = "QUIZHALL_UNPRIVILEGED_CASE";
 
-constexpr auto Readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 constexpr auto ReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                                 | QFile::ReadOther | QFile::ExeOther;
 
@@ -65,12 +63,6 @@ Files filesIn(const QString &folder)
         }
     }
     return files;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A tmpfs of a few pages mounted on a folder, filled to the last byte once
@@ -158,36 +150,13 @@ void FaultTableTest::cleanup()
 
 void FaultTableTest::runUnprivileged(const QString &testCase, const QStringList &extraPrograms)
 {
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is needed to drop root for this case");
-
-    // the programs where nobody may run them, whatever the permissions of the build tree
     QTemporaryDir base;
     QVERIFY(base.isValid());
-    QVERIFY(QFile::setPermissions(base.path(), Readable));
-    const QString program = base.filePath(QStringLiteral("tst_faulttable"));
-    for (const QString &source : QStringList{QCoreApplication::applicationFilePath()} + extraPrograms) {
-        const QString copy = base.filePath(QFileInfo(source).fileName());
-        QVERIFY(QFile::copy(source, copy));
-        QVERIFY(QFile::setPermissions(copy, Readable));
-    }
-
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(UnprivilegedCaseVariable), base.path());
     env.insert(QStringLiteral("HOME"), base.path());
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    child.setProcessEnvironment(env);
-    child.setWorkingDirectory(base.path());
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                          QStringLiteral("--clear-groups"), program, testCase});
-    QVERIFY(child.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-    const QString function = testCase.section(u':', 0, 0);
-    const QString row = testCase.section(u':', 1);
-    QVERIFY2(output.contains(QStringLiteral("PASS   : FaultTableTest::%1(%2)").arg(function, row)), qPrintable(output));
+    TestFiles::runAsNobody(base.path(), testCase, env, extraPrograms);
 }
 
 void FaultTableTest::quizbank_data()
@@ -281,12 +250,12 @@ void FaultTableTest::quizbank()
     const QByteArray packed = BankFixture::packed();
     QStringList badLines = BankFixture::lines();
     badLines[2].replace(QStringLiteral("\tb\tRef 2"), QStringLiteral("\te\tRef 2"));
-    QVERIFY(writeFile(at("good.tsv"), source));
-    QVERIFY(writeFile(at("good.dat"), packed));
-    QVERIFY(writeFile(at("bad.tsv"), BankFixture::source(badLines)));
+    QVERIFY(TestFiles::write(at("good.tsv"), source));
+    QVERIFY(TestFiles::write(at("good.dat"), packed));
+    QVERIFY(TestFiles::write(at("bad.tsv"), BankFixture::source(badLines)));
     // good files of their own, which a failed write must keep
-    QVERIFY(writeFile(at("old.dat"), BankFixture::packed(QStringLiteral("Old: "))));
-    QVERIFY(writeFile(at("old.tsv"), BankFixture::source(BankFixture::lines(QStringLiteral("Old: ")))));
+    QVERIFY(TestFiles::write(at("old.dat"), BankFixture::packed(QStringLiteral("Old: "))));
+    QVERIFY(TestFiles::write(at("old.tsv"), BankFixture::source(BankFixture::lines(QStringLiteral("Old: ")))));
     QVERIFY(QFile::link(QStringLiteral("good.tsv"), at("link.tsv")));
     QVERIFY(QFile::link(QStringLiteral("old.dat"), at("old-link.dat")));
     QCOMPARE(::link(QFile::encodeName(at("good.dat")).constData(), QFile::encodeName(at("hard.dat")).constData()), 0);
@@ -302,14 +271,14 @@ void FaultTableTest::quizbank()
     if (setup == u"full disk") {
         disk = std::make_unique<SmallDisk>(at("full"));
         QVERIFY2(disk->isMounted(), qPrintable(disk->error()));
-        QVERIFY(writeFile(at("full/out.dat"), BankFixture::packed(QStringLiteral("Old: "))));
-        QVERIFY(writeFile(at("full/out.tsv"), BankFixture::source(BankFixture::lines(QStringLiteral("Old: ")))));
+        QVERIFY(TestFiles::write(at("full/out.dat"), BankFixture::packed(QStringLiteral("Old: "))));
+        QVERIFY(TestFiles::write(at("full/out.tsv"), BankFixture::source(BankFixture::lines(QStringLiteral("Old: ")))));
         QVERIFY(disk->fill());
     }
-    const auto restore = qScopeGuard([&] { QFile::setPermissions(at("ro"), Readable); });
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(at("ro"), TestFiles::OpenToAll); });
     if (setup == u"read-only folder") {
         QVERIFY(QDir().mkdir(at("ro")));
-        QVERIFY(writeFile(at("ro/out.dat"), BankFixture::packed(QStringLiteral("Old: "))));
+        QVERIFY(TestFiles::write(at("ro/out.dat"), BankFixture::packed(QStringLiteral("Old: "))));
         QVERIFY(QFile::setPermissions(at("ro"), ReadOnlyFolder));
         QVERIFY(!QFileInfo(at("ro")).isWritable());
     }
@@ -495,7 +464,7 @@ void FaultTableTest::apply()
     }
     const QString folder = game.platform.folder;
     // as nobody, in a folder of nobody's own: only its mode stops the write
-    const auto writable = qScopeGuard([&folder] { QFile::setPermissions(folder, Readable); });
+    const auto writable = qScopeGuard([&folder] { QFile::setPermissions(folder, TestFiles::OpenToAll); });
     if (cause == u"read-only folder") {
         QVERIFY(QFile::setPermissions(folder, ReadOnlyFolder));
         QVERIFY(!QFileInfo(folder).isWritable());

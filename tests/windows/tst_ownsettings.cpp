@@ -1,4 +1,5 @@
 #include "gamedriver.h"
+#include "testfiles.h"
 
 #include "core/bands.h"
 
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,24 +25,10 @@ constexpr char FolderVariable[] = "QUIZHALL_PLAYER_FOLDER";
 constexpr char OwnFileVariable[] = "QUIZHALL_PLAYER_OWN_FILE";
 
 // The player nobody: root can write every folder, so as root the game is
-// played as this user against folders owned by root.
-constexpr uid_t Player = 65534;
 
 const QByteArray FolderSettings = "Sound = False\r\nLevel = 160\r\n";
 const QByteArray OwnSettings = "Sound = False\r\nLevel = 80\r\n";
 const QByteArray AppliedSettings = "Sound = False\r\nLevel = 0\r\n";
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool isRoot()
 {
@@ -93,16 +79,16 @@ private:
             || !QDir().mkdir(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             return false;
         if (!own_before.isNull()
-            && (!QDir().mkpath(QFileInfo(own_file).path()) || !writeFile(own_file, own_before)))
+            && (!QDir().mkpath(QFileInfo(own_file).path()) || !TestFiles::write(own_file, own_before)))
             return false;
-        if (isRoot() && !giveToPlayer(home(), Player))
+        if (isRoot() && !giveToPlayer(home(), TestFiles::Nobody))
             return false;
         for (const QString &name : QDir(bank.folder()).entryList(QDir::Files)) {
             if (!QFile::setPermissions(bank.path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther))
                 return false;
         }
         if (folder_writable)
-            return isRoot() ? giveToPlayer(bank.folder(), Player) : QFile::setPermissions(bank.folder(), OpenAndWritable);
+            return isRoot() ? giveToPlayer(bank.folder(), TestFiles::Nobody) : QFile::setPermissions(bank.folder(), OpenAndWritable);
         return QFile::setPermissions(bank.folder(), Open);
     }
 
@@ -174,14 +160,7 @@ void OwnSettingsTest::playAsPlayer(const Surroundings &place)
         return;
     }
 
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is needed to play as an unprivileged user");
     // nobody may not reach the build tree: a copy of this test lies beside the folders
-    const QString program = place.base.filePath(QStringLiteral("tst_ownsettings"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
-    QVERIFY(QFile::setPermissions(program, Open));
-
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(FolderVariable), place.bank.folder());
     env.insert(QString::fromLatin1(OwnFileVariable), place.own_file);
@@ -189,20 +168,10 @@ void OwnSettingsTest::playAsPlayer(const Surroundings &place)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), place.home() + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), place.home() + QStringLiteral("/.cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), place.runtimeFolder());
-    child.setProcessEnvironment(env);
-    child.setWorkingDirectory(place.home());
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const QString row = QString::fromLatin1(QTest::currentTestFunction()) + u':'
-                        + QString::fromLatin1(QTest::currentDataTag());
-    child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                          QStringLiteral("--clear-groups"), program, row});
-    QVERIFY(child.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("PASS   : OwnSettingsTest::%1(%2)")
-                                 .arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                      QString::fromLatin1(QTest::currentDataTag()))),
-             qPrintable(output));
+    TestFiles::runAsNobody(place.base.path(),
+                           QString::fromLatin1(QTest::currentTestFunction()) + u':'
+                               + QString::fromLatin1(QTest::currentDataTag()),
+                           env);
 }
 
 void OwnSettingsTest::appliedOptions_data()
@@ -265,9 +234,9 @@ void OwnSettingsTest::appliedOptions()
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(readFile(place.folderFile()), folder_after);
+    QCOMPARE(TestFiles::read(place.folderFile()), folder_after);
     QCOMPARE(QFileInfo::exists(place.own_file), !own_after.isNull());
-    QCOMPARE(readFile(place.own_file), own_after);
+    QCOMPARE(TestFiles::read(place.own_file), own_after);
     const QString own_folder = QFileInfo(place.own_file).path();
     // nothing left over from the write beside the file
     QCOMPARE(QDir(own_folder).entryList(QDir::Files | QDir::Hidden),
@@ -301,7 +270,7 @@ void OwnSettingsTest::failureNamesTheFileInUse()
         if (blocked) {
             const QString config_home = QFileInfo(QFileInfo(own_file).path()).path();
             QVERIFY(QDir().mkpath(config_home));
-            QVERIFY(writeFile(config_home + QStringLiteral("/quizhall"), "not a folder"));
+            QVERIFY(TestFiles::write(config_home + QStringLiteral("/quizhall"), "not a folder"));
         }
         GameDriver game;
         game.platform.folder = qEnvironmentVariable(FolderVariable);
@@ -325,7 +294,7 @@ void OwnSettingsTest::failureNamesTheFileInUse()
     playAsPlayer(place);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(readFile(place.folderFile()), FolderSettings);
+    QCOMPARE(TestFiles::read(place.folderFile()), FolderSettings);
 }
 
 QTEST_MAIN(OwnSettingsTest)
