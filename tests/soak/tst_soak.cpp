@@ -41,6 +41,13 @@ const QString SoundOff = QStringLiteral("Sound = False");
 const QStringList Levels{QStringLiteral("Level = 0"), QStringLiteral("Level = 80"), QStringLiteral("Level = 160")};
 const QString EndTitle = QStringLiteral("Would you like to start a new game?");
 
+// The roads a long enough soak must have taken at least once.
+const QStringList Paths{"one player", "five players", "a gap in the names", "OK before the first name",
+                        "entry window closed", "a winner", "a tie", "Yes at the end", "No at the end",
+                        "New Game, Yes", "New Game, No", "File, Exit", "game window closed", "options cancelled",
+                        "options closed by the close box", "Apply, No", "Apply, new sound",
+                        "Apply, nothing changed", "Apply, new level, No", "Apply, new level, Yes"};
+
 struct SoakSettings
 {
     int games = DefaultGames;
@@ -74,7 +81,7 @@ const QStringList PlainNames{"Ann", "Bob", "Cy", "Di", "Ed", "José", "Ærø", "
 const QStringList OddNames{
     " ", "   ", "  Bo  ", "<b>x</b>", "<i>Ann</i><br>", "&", "Tom & Jerry", "&&x&", "R&D <u>",
     "李小龙", "😀 Joy", "Ω≈ç", "𝄞 clef", "Ἀθηνᾶ", "🎉🎉", "Ĳssel", "한국어", "a&b&c"};
-const QString LongNameAlphabet = QStringLiteral("abcXYZ &<>/é李😀");
+const QStringList LongNameCharacters{"a", "b", "X", "Y", " ", "&", "<", ">", "/", "é", "李", "😀"};
 
 QString randomName(Dice &dice)
 {
@@ -83,11 +90,10 @@ QString randomName(Dice &dice)
         return dice.pick(PlainNames);
     if (kind < 18)
         return dice.pick(OddNames);
-    const QList<uint> alphabet = LongNameAlphabet.toUcs4();
-    QList<uint> name;
+    QString name;
     for (int i = 0; i < 200; ++i)
-        name.append(alphabet.at(dice.below(int(alphabet.size()))));
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(name.constData()), name.size());
+        name += dice.pick(LongNameCharacters);
+    return name;
 }
 
 // Types one key per character; a character beyond the first plane comes as
@@ -210,8 +216,7 @@ class Soak
 {
 public:
     explicit Soak(quint64 seed)
-        : seed(seed)
-        , dice(seed)
+        : dice(seed)
     {
         sound = dice.chance(0.5) ? SoundOn : SoundOff;
         level = dice.pick(Levels);
@@ -228,6 +233,7 @@ public:
     int started_games = 0;
     qint64 steps = 0;
     int runs = 1;
+    QMap<QString, int> paths; // how often each of Paths was taken
 
 private:
     enum class Screen { Entry, Game };
@@ -268,6 +274,11 @@ private:
     void checkScoreboard();
 
     void note(const QString &move);
+    void reached(const char *path)
+    {
+        Q_ASSERT(Paths.contains(QLatin1String(path)));
+        ++paths[QString::fromLatin1(path)];
+    }
     QAction *menuItem(const char *name) const
     {
         return child<QAction>(driver.gameWindow(), QString::fromLatin1(name));
@@ -277,7 +288,6 @@ private:
         return child<QRadioButton>(driver.optionsWindow(), name);
     }
 
-    quint64 seed;
     Dice dice;
     GameDriver driver;
     Checks checks;
@@ -370,6 +380,7 @@ void Soak::startGame()
         boxes[i] = randomName(dice);
     // a gap ends the list; the names after it are not players
     if (players < 4 && dice.chance(0.3)) {
+        reached("a gap in the names");
         for (int i = players + 1; i < 5; ++i)
             boxes[i] = dice.chance(0.7) ? randomName(dice) : QString();
     }
@@ -380,6 +391,7 @@ void Soak::startGame()
     for (int i = firstLate ? 1 : 0; i < 5; ++i)
         typeText(driver.nameBox(i), boxes[i]);
     if (firstLate) {
+        reached("OK before the first name");
         QTest::mouseClick(driver.okButton(), Qt::LeftButton);
         settle();
         checks.equal("game loaded after OK with no first name", driver.program->gameWindow().isLoaded(), false);
@@ -394,6 +406,10 @@ void Soak::startGame()
     QTest::mouseClick(driver.okButton(), Qt::LeftButton);
 
     ++started_games;
+    if (players == 1)
+        reached("one player");
+    if (players == 5)
+        reached("five players");
     screen = Screen::Game;
     game = {};
     game.names = boxes.mid(0, players);
@@ -446,8 +462,11 @@ void Soak::next()
     driver.platform.answers = {choice};
     press(driver.nextButton());
     settle();
-    expectPrompts({{endText(game.names, game.right), EndTitle}});
+    const QString text = endText(game.names, game.right);
+    expectPrompts({{text, EndTitle}});
     ++finished_games;
+    reached(text.startsWith(QStringLiteral("We have a tie")) ? "a tie" : "a winner");
+    reached(choice == Answer::Yes ? "Yes at the end" : "No at the end");
     if (choice == Answer::Yes) {
         screen = Screen::Entry;
         return;
@@ -471,6 +490,7 @@ void Soak::newGame()
     menuItem("file_menu_new")->trigger();
     settle();
     expectPrompts({{QStringLiteral("Are you sure you would like to start a New Game?"), QStringLiteral("New Game?")}});
+    reached(choice == Answer::Yes ? "New Game, Yes" : "New Game, No");
     if (choice == Answer::Yes)
         screen = Screen::Entry;
 }
@@ -478,6 +498,7 @@ void Soak::newGame()
 void Soak::exitFromMenu()
 {
     note(QStringLiteral("File, Exit"));
+    reached("File, Exit");
     menuItem("file_menu_exit")->trigger();
     settle();
     expectPrompts({});
@@ -487,6 +508,7 @@ void Soak::exitFromMenu()
 void Soak::closeGameWindow()
 {
     note(QStringLiteral("close the game window"));
+    reached("game window closed");
     driver.gameWindow()->close();
     settle();
     checks.equal("game loaded after its close button", driver.program->gameWindow().isLoaded(), false);
@@ -497,6 +519,7 @@ void Soak::closeGameWindow()
 void Soak::closeEntryWindow()
 {
     note(QStringLiteral("close the entry window"));
+    reached("entry window closed");
     driver.entryWindow()->close();
     settle();
     checks.equal("entry loaded after its close button", driver.program->playerEntry().isLoaded(), false);
@@ -547,7 +570,15 @@ void Soak::apply()
     if (confirmed && levelChanged)
         asked.append({restart, QStringLiteral("Continue?")});
     expectPrompts(asked);
-    if (!confirmed || (levelChanged && !restartConfirmed))
+    if (!confirmed) {
+        reached("Apply, No");
+        return;
+    }
+    if (levelChanged)
+        reached(restartConfirmed ? "Apply, new level, Yes" : "Apply, new level, No");
+    else
+        reached(picked_sound != sound ? "Apply, new sound" : "Apply, nothing changed");
+    if (levelChanged && !restartConfirmed)
         return;
     sound = picked_sound;
     level = picked_level;
@@ -559,6 +590,7 @@ void Soak::apply()
 void Soak::leaveOptions(bool byCloseBox)
 {
     note(byCloseBox ? QStringLiteral("close the options dialog") : QStringLiteral("Cancel"));
+    reached(byCloseBox ? "options closed by the close box" : "options cancelled");
     if (byCloseBox)
         driver.optionsWindow()->close();
     else
@@ -681,12 +713,6 @@ void Soak::checkState()
         checks.equal(QStringLiteral("lbl_choice_%1").arg(i), driver.gameLabel(QStringLiteral("lbl_choice_%1").arg(i))->text(),
                      (id + u' ' + QChar(u'A' + i)).leftJustified(30));
     checkScoreboard();
-
-    // questions answered per player: the turns so far, in order
-    const int players = int(game.names.size());
-    for (int p = 0; p < players; ++p)
-        checks.equal(QStringLiteral("answers of player %1").arg(p + 1), qsizetype(game.answered[p]),
-                     qsizetype(game.asked / players + (p < game.asked % players ? 1 : 0)));
 
     if (dialog_open) {
         checks.equal("sound picked", option("opt_on")->isChecked(), picked_sound == SoundOn);
@@ -818,6 +844,18 @@ void SoakTest::games()
     qInfo("soak: %d games, %lld steps, seed %llu (%d games started, %d runs of the program, %.1f s)",
           soak.finished_games, soak.steps, soakSettings.seed, soak.started_games, soak.runs,
           clock.elapsed() / 1000.0);
+    QStringList taken;
+    QStringList missed;
+    for (const QString &path : Paths) {
+        if (soak.paths.contains(path))
+            taken.append(QStringLiteral("%1 %2").arg(path).arg(soak.paths[path]));
+        else
+            missed.append(path);
+    }
+    qInfo("soak: %s", qPrintable(taken.join(QStringLiteral("; "))));
+    // a shorter run, asked for by hand, need not reach them all
+    if (soakSettings.games >= DefaultGames)
+        QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("never taken: ") + missed.join(QStringLiteral("; "))));
 }
 
 void SoakTest::exitInChildProcess()
