@@ -158,7 +158,8 @@ QString endText(const QStringList &names, const QList<int> &right)
 QString shown(const QString &text)
 {
     QString s = text;
-    return u'"' + s.replace(QStringLiteral("\r"), QStringLiteral("\\r")).replace(QStringLiteral("\n"), QStringLiteral("\\n")) + u'"';
+    s.replace(QStringLiteral("\r"), QStringLiteral("\\r")).replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    return u'"' + s + u'"';
 }
 
 // Collects whatever differs from the soak's own reckoning.
@@ -659,7 +660,8 @@ void Soak::checkScoreboard()
         const int right = game.right[p - 1];
         const int answered = game.answered[p - 1];
         QString caption = game.names[p - 1];
-        checks.equal(QStringLiteral("frame %1 caption").arg(p), frame->title(), caption.replace(u'&', QStringLiteral("&&")));
+        checks.equal(QStringLiteral("frame %1 caption").arg(p), frame->title(),
+                     caption.replace(u'&', QStringLiteral("&&")));
         checks.equal(QStringLiteral("score %1").arg(p), driver.gameLabel(QStringLiteral("lbl_score_%1").arg(p))->text(),
                      QStringLiteral("%1 out of %2").arg(right).arg(answered));
         checks.equal(QStringLiteral("percent %1").arg(p),
@@ -710,7 +712,8 @@ void Soak::checkState()
     checks.equal("lbl_question", driver.gameLabel("lbl_question")->text(),
                  FixtureBank::questionFor(game.question.file, game.question.record).leftJustified(80));
     for (int i = 0; i < 4; ++i)
-        checks.equal(QStringLiteral("lbl_choice_%1").arg(i), driver.gameLabel(QStringLiteral("lbl_choice_%1").arg(i))->text(),
+        checks.equal(QStringLiteral("lbl_choice_%1").arg(i),
+                     driver.gameLabel(QStringLiteral("lbl_choice_%1").arg(i))->text(),
                      (id + u' ' + QChar(u'A' + i)).leftJustified(30));
     checkScoreboard();
 
@@ -840,7 +843,8 @@ void SoakTest::games()
                                   .arg(soakSettings.seed)
                                   .arg(soak.started_games)
                                   .arg(soak.steps)
-                                  .arg(soak.problems.join(QStringLiteral("; ")), soak.recent.join(QStringLiteral("\n  ")))));
+                                  .arg(soak.problems.join(QStringLiteral("; ")),
+                                       soak.recent.join(QStringLiteral("\n  ")))));
     qInfo("soak: %d games, %lld steps, seed %llu (%d games started, %d runs of the program, %.1f s)",
           soak.finished_games, soak.steps, soakSettings.seed, soak.started_games, soak.runs,
           clock.elapsed() / 1000.0);
