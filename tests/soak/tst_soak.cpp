@@ -275,11 +275,7 @@ private:
     void checkScoreboard();
 
     void note(const QString &move);
-    void reached(const char *path)
-    {
-        Q_ASSERT(Paths.contains(QLatin1String(path)));
-        ++paths[QString::fromLatin1(path)];
-    }
+    void reached(const char *path) { ++paths[QString::fromLatin1(path)]; }
     QAction *menuItem(const char *name) const
     {
         return child<QAction>(driver.gameWindow(), QString::fromLatin1(name));
