@@ -52,7 +52,8 @@ std::optional<QMargins> DesktopPlatform::windowFrame(QWidget &window)
     // Wayland places every window itself
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return std::nullopt;
-    if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // the offscreen platform offers the X11 interface too, without a connection
+    if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
         return X11FrameExtents::request(x11->connection(), std::uint32_t(window.winId()));
     return toolkitFrame(window);
 }

@@ -59,6 +59,7 @@ private slots:
     void answers();
     void timeOfDayIsLocal();
     void failureIsReported();
+    void frameWithoutAnXServer();
     void ownSettingsFileFromEnvironment();
     void questionFolder();
 };
@@ -165,6 +166,22 @@ void DesktopPlatformTest::questionFolder()
     platform.setQuestionFolder(QStringLiteral("/srv/quiz"));
     QCOMPARE(platform.questionFolder(), QStringLiteral("/srv/quiz"));
     QCOMPARE(platform.applicationFolder(), QCoreApplication::applicationDirPath());
+}
+
+// The offscreen platform answers for X11 without an X connection: the frame
+// is then the toolkit's, which it knows at once.
+void DesktopPlatformTest::frameWithoutAnXServer()
+{
+    QWidget window;
+    window.resize(200, 100);
+    DesktopPlatform platform;
+    const std::optional<QMargins> frame = platform.windowFrame(window);
+    QVERIFY(frame.has_value());
+    window.winId();
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    QCOMPARE(*frame, QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                              outer.bottom() - inner.bottom()));
 }
 
 QTEST_MAIN(DesktopPlatformTest)
