@@ -12,8 +12,11 @@
 namespace {
 
 constexpr int IdleMs = 4000;
-// what a click set off, such as a stopped output going, is over by then
-constexpr int SettleMs = 1000;
+// What a click set off, such as a stopped output going, is over once a
+// short wait passes without a wake-up of its own; a slow build (the
+// sanitizers') takes longer to get there than a fast one.
+constexpr int QuietMs = 500;
+constexpr int SettleBoundMs = 15000;
 
 // Runs the event loop for ms; it sleeps until its one timer ends the wait.
 void idleFor(int ms)
@@ -123,7 +126,13 @@ void IdleCueTest::noWakeUpsWhileWaiting()
         }
     }
     GameDriver::settle();
-    idleFor(SettleMs);
+    bool quiet = false;
+    for (int waited = 0; !quiet && waited < SettleBoundMs; waited += QuietMs) {
+        const qint64 before = contextSwitches();
+        idleFor(QuietMs);
+        quiet = contextSwitches() - before <= 2;
+    }
+    QVERIFY2(quiet, "the program did not come to rest after the last step");
 
     const qint64 before = contextSwitches();
     idleFor(IdleMs);
