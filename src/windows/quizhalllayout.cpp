@@ -35,7 +35,8 @@ QuizhallControls QuizhallControls::build()
                                             | Qt::WindowCloseButtonHint);
     c.window->setObjectName(QStringLiteral("Quizhall"));
     c.window->setWindowTitle(QStringLiteral("Quizhall"));
-    c.window->setWindowIcon(Controls::icon({QStringLiteral(":/icons/quizhall-32"), QStringLiteral(":/icons/quizhall-16")}));
+    c.window->setWindowIcon(
+        Controls::icon({QStringLiteral(":/icons/quizhall-32"), QStringLiteral(":/icons/quizhall-16")}));
 
     QMenuBar *menus = c.window->menuBar();
     QMenu *fileMenu = menus->addMenu(QStringLiteral("&File"));
