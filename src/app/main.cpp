@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/desktopplatform.h"
+#include "app/fontconfigloader.h"
 #include "windows/fontsubstitutions.h"
 #include "windows/program.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
         return command.exitStatus();
     }
 
+    FontConfigLoader fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quizhall"));
     QApplication::setApplicationVersion(QStringLiteral(QUIZHALL_VERSION));
@@ -34,6 +36,7 @@ int main(int argc, char *argv[])
     DesktopPlatform platform;
     platform.setQuestionFolder(command.bank_folder);
     Program program(platform);
+    fonts.wait();
     program.start();
     return app.exec();
 }

@@ -1,9 +1,12 @@
 #include "windows/controls.h"
 
+#include "windows/rawpicture.h"
 #include "windows/twips.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,18 +29,45 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-QPixmap picture(const QString &resource)
+namespace {
+
+QPixmap pixels(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QPixmap::fromImage(RawPicture::decode(file.readAll()));
+}
+
+QPixmap twice(const QString &name)
+{
+    QPixmap pixmap = pixels(name + QStringLiteral("@2x.pixels"));
+    pixmap.setDevicePixelRatio(2);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap picture(const QString &name)
 {
     if (qGuiApp->devicePixelRatio() > 1) {
-        QString twice = resource;
-        twice.insert(twice.lastIndexOf(u'.'), QStringLiteral("@2x"));
-        QPixmap pixmap(twice);
-        if (!pixmap.isNull()) {
-            pixmap.setDevicePixelRatio(2);
+        const QPixmap pixmap = twice(name);
+        if (!pixmap.isNull())
             return pixmap;
-        }
     }
-    return QPixmap(resource);
+    return pixels(name + QStringLiteral(".pixels"));
+}
+
+QIcon icon(std::initializer_list<QString> names)
+{
+    // as an icon of image files has them: the @2x ones only on scaled screens
+    QIcon icon;
+    for (const QString &name : names) {
+        icon.addPixmap(pixels(name + QStringLiteral(".pixels")));
+        if (qGuiApp->devicePixelRatio() > 1)
+            icon.addPixmap(twice(name));
+    }
+    return icon;
 }
 
 QLabel *label(QWidget *container, const LabelDesign &design)

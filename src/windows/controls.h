@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class QGroupBox;
@@ -51,8 +53,12 @@ QString literalCaption(const QString &text);
 
 void setBackground(QWidget *widget, const QColor &colour);
 
-// The picture of a resource, from its @2x rendering where the screens are
-// scaled: drawn at its designed size, it is then as sharp as the text.
-QPixmap picture(const QString &resource);
+// The picture of a resource named without its extension (":/images/namefrm"),
+// from its @2x rendering where the screens are scaled: drawn at its designed
+// size, it is then as sharp as the text.
+QPixmap picture(const QString &name);
+
+// An icon of such pictures, one for each size.
+QIcon icon(std::initializer_list<QString> names);
 
 } // namespace Controls

@@ -38,7 +38,7 @@ QWidget *frm_options::createControls()
     window->setObjectName(QStringLiteral("frm_options"));
     Accessibility::setRole(window, QAccessible::Dialog);
     window->setWindowTitle(QStringLiteral("Options"));
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/options-32.png")));
+    window->setWindowIcon(Controls::icon({QStringLiteral(":/icons/options-32")}));
     window->resize(Twips::size(4020, 2565));
 
     QGroupBox *frm_sound = Controls::frame(window, "frm_sound", {120, 240, 1575, 1215}, QStringLiteral("Sound"));

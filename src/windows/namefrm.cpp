@@ -39,7 +39,7 @@ QWidget *namefrm::createControls()
     window->setObjectName(QStringLiteral("namefrm"));
     Accessibility::setRole(window, QAccessible::Window);
     window->setWindowTitle(QStringLiteral("Input Player's Names"));
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/namefrm-32.png")));
+    window->setWindowIcon(Controls::icon({QStringLiteral(":/icons/namefrm-32")}));
     window->setFixedSize(Twips::size(4740, 4845));
     Controls::setBackground(window, Black);
 
@@ -48,7 +48,7 @@ QWidget *namefrm::createControls()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(Twips::rect(120, 240, 4455, 4815));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(Controls::picture(QStringLiteral(":/images/namefrm.png")));
+    Picture1->setPixmap(Controls::picture(QStringLiteral(":/images/namefrm")));
     Picture1->setFocusPolicy(Qt::TabFocus);
     Controls::setBackground(Picture1, Black);
 

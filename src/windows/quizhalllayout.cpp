@@ -35,10 +35,8 @@ QuizhallControls QuizhallControls::build()
                                             | Qt::WindowCloseButtonHint);
     c.window->setObjectName(QStringLiteral("Quizhall"));
     c.window->setWindowTitle(QStringLiteral("Quizhall"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/quizhall-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/quizhall-16.png"), QSize(16, 16));
-    c.window->setWindowIcon(icon);
+    c.window->setWindowIcon(
+        Controls::icon({QStringLiteral(":/icons/quizhall-32"), QStringLiteral(":/icons/quizhall-16")}));
 
     QMenuBar *menus = c.window->menuBar();
     QMenu *fileMenu = menus->addMenu(QStringLiteral("&File"));
@@ -68,7 +66,7 @@ QuizhallControls QuizhallControls::build()
     c.Image1->setObjectName(QStringLiteral("Image1"));
     c.Image1->setGeometry(Twips::rect(0, 720, 6285, 2280));
     c.Image1->setScaledContents(true);
-    c.Image1->setPixmap(Controls::picture(QStringLiteral(":/images/quizhall.png")));
+    c.Image1->setPixmap(Controls::picture(QStringLiteral(":/images/quizhall")));
 
     c.Shape1 = new RoundedRectangle(DarkBlue, w);
     c.Shape1->setObjectName(QStringLiteral("Shape1"));

@@ -1,3 +1,5 @@
+#include "windows/rawpicture.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -83,6 +85,14 @@ void AssetsTest::picturesAreLinkedIn()
     QVERIFY2(image.colorCount() <= maxColours, qPrintable(QString::number(image.colorCount())));
     // a failed render comes out as one or two flat colours
     QVERIFY2(image.colorCount() >= std::min(maxColours, 64) / 2, qPrintable(QString::number(image.colorCount())));
+
+    // the program shows it from its pixels, and they are the same
+    QFile pixels(QString(path).replace(QStringLiteral(".png"), QStringLiteral(".pixels")));
+    QVERIFY2(pixels.open(QIODevice::ReadOnly), qPrintable(pixels.fileName()));
+    QImage shown = RawPicture::decode(pixels.readAll());
+    // a file named @2x reads as drawn at twice the density; the program says so itself
+    shown.setDevicePixelRatio(image.devicePixelRatio());
+    QCOMPARE(shown, image);
 
     // icons sit on nothing; backdrops cover every pixel
     const QRgb corner = image.pixel(0, 0);
