@@ -37,7 +37,7 @@ public:
     // cannot be written.
     virtual QString ownSettingsFile() const = 0;
     // The folder of the five question files: another bank's, or the application folder.
-    virtual QString questionFolder() const { return applicationFolder(); }
+    virtual QString questionFolder() const = 0;
     virtual double timeOfDay() const = 0;
 
 protected:
