@@ -45,14 +45,14 @@ EditorWindow::EditorWindow(EditorPlatform &platform, QWidget *parent)
     , fault_list(new QListWidget)
     , find_box(new QLineEdit)
 {
-    auto *delegate = new FieldDelegate(this);
     for (int f = 0; f < int(views.size()); ++f) {
         level_tabs[f] = new QTabWidget;
         level_tabs[f]->setDocumentMode(true);
         for (const Band band : Bands::All) {
             auto *view = new QTableView;
             view->setModel(new QuestionTableModel(bank, BankLevel{f, band}, view));
-            view->setItemDelegate(delegate);
+            // a delegate's signals reach every view that uses it: one each
+            view->setItemDelegate(new FieldDelegate(view));
             view->setSelectionMode(QAbstractItemView::ExtendedSelection);
             view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                   | QAbstractItemView::AnyKeyPressed);
@@ -92,6 +92,12 @@ EditorWindow::EditorWindow(EditorPlatform &platform, QWidget *parent)
     resize(1100, 700);
 }
 
+// the tables ask their models, and the models the bank, to the last
+EditorWindow::~EditorWindow()
+{
+    delete takeCentralWidget();
+}
+
 void EditorWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -110,7 +116,8 @@ void EditorWindow::buildMenus()
     QAction *undo = bank.undoStack()->createUndoAction(this, QStringLiteral("&Undo"));
     undo->setShortcut(QKeySequence::Undo);
     QAction *redo = bank.undoStack()->createRedoAction(this, QStringLiteral("&Redo"));
-    redo->setShortcut(QKeySequence::Redo);
+    // both usual keys, whatever the platform's theme binds
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();

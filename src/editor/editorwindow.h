@@ -22,6 +22,7 @@ class EditorWindow : public QMainWindow
 
 public:
     explicit EditorWindow(EditorPlatform &platform, QWidget *parent = nullptr);
+    ~EditorWindow() override;
 
     // Asks first when there are unsaved changes; tells what is wrong when it cannot.
     bool openFolder(const QString &folder);
