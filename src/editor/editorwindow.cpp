@@ -90,6 +90,7 @@ EditorWindow::EditorWindow(EditorPlatform &platform, QWidget *parent)
     showCounts();
     showTitle();
     resize(1100, 700);
+    resizeDocks({fault_dock}, {140}, Qt::Vertical);
 }
 
 // the tables ask their models, and the models the bank, to the last

@@ -51,6 +51,8 @@ void AssetsTest::picturesAreLinkedIn_data()
     QTest::newRow("small game icon") << ":/icons/quizhall-16.png" << QSize(16, 16) << 16 << true;
     QTest::newRow("entry icon") << ":/icons/namefrm-32.png" << QSize(32, 32) << 256 << true;
     QTest::newRow("options icon") << ":/icons/options-32.png" << QSize(32, 32) << 16 << true;
+    QTest::newRow("editor icon") << ":/icons/editor-32.png" << QSize(32, 32) << 256 << true;
+    QTest::newRow("small editor icon") << ":/icons/editor-16.png" << QSize(16, 16) << 256 << true;
 }
 
 void AssetsTest::picturesAreLinkedIn()

@@ -418,6 +418,8 @@ void EditorWindowTest::screenshot()
     window->showFault(0);
     QCOMPARE(faultTexts(*window), QStringList{QStringLiteral("quest1.tsv:4: answers b and c are the same")});
     QVERIFY(window->view(Beginner1)->model()->index(2, 3).data(Qt::BackgroundRole).isValid());
+    // the mark shows, not the selection over it
+    window->showCell(BankCell{Beginner1, 5, 0});
 
     const QString folder = qEnvironmentVariable("QUIZHALL_TEST_ARTIFACTS", QDir::tempPath());
     QVERIFY(QDir().mkpath(folder));
