@@ -73,6 +73,24 @@ void BankDocument::move(BankLevel from, QList<int> rows, BankLevel to, int at)
         undo_stack.push(RowsCommand::move(QStringLiteral("Move"), *this, from, std::move(rows), to, at));
 }
 
+void BankDocument::append(const Bank &bank, const QString &text)
+{
+    undo_stack.beginMacro(text);
+    for (int f = 0; f < Bank::FileCount; ++f) {
+        for (const Band band : Bands::All) {
+            QList<QuestionRecord> records;
+            for (const BankEntry &entry : bank.files[std::size_t(f)].entries) {
+                if (entry.band == band)
+                    records.append(entry.fields);
+            }
+            const BankLevel level{f, band};
+            if (!records.isEmpty())
+                undo_stack.push(RowsCommand::insertion(text, *this, level, count(level), records));
+        }
+    }
+    undo_stack.endMacro();
+}
+
 QStringList BankDocument::cellFaults(BankCell cell) const
 {
     return faults_by_cell.value(keyOf(cell));

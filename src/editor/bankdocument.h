@@ -37,6 +37,8 @@ public:
     void remove(BankLevel level, QList<int> rows);
     // to.file and to.band name the level; at is the row the first one lands on
     void move(BankLevel from, QList<int> rows, BankLevel to, int at);
+    // Every question of the bank after those of its level.
+    void append(const Bank &bank, const QString &text);
 
     const QList<Fault> &faults() const { return all_faults; }
     FaultPlace placeOf(int faultIndex) const { return fault_places[faultIndex]; }

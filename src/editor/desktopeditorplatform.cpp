@@ -1,5 +1,7 @@
 #include "editor/desktopeditorplatform.h"
 
+#include "editor/columnmappingdialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -18,6 +20,21 @@ EditorPlatform::Choice DesktopEditorPlatform::askToSave(QWidget *parent, const Q
 QString DesktopEditorPlatform::chooseFolder(QWidget *parent, const QString &title)
 {
     return QFileDialog::getExistingDirectory(parent, title);
+}
+
+QString DesktopEditorPlatform::chooseFileToOpen(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, {}, filter);
+}
+
+QString DesktopEditorPlatform::chooseFileToSave(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, {}, filter);
+}
+
+bool DesktopEditorPlatform::mapColumns(ColumnMappingDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void DesktopEditorPlatform::tell(QWidget *parent, const QString &text)

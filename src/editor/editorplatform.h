@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class ColumnMappingDialog;
 class QWidget;
 
 // What the editor asks of its surroundings, so that tests can answer the
@@ -18,6 +19,11 @@ public:
     virtual Choice askToSave(QWidget *parent, const QString &text) = 0;
     // Empty when the user cancels.
     virtual QString chooseFolder(QWidget *parent, const QString &title) = 0;
+    // filter as QFileDialog takes it; empty when the user cancels
+    virtual QString chooseFileToOpen(QWidget *parent, const QString &title, const QString &filter) = 0;
+    virtual QString chooseFileToSave(QWidget *parent, const QString &title, const QString &filter) = 0;
+    // Shows the dialog; true when the user takes its mapping.
+    virtual bool mapColumns(ColumnMappingDialog &dialog) = 0;
     virtual void tell(QWidget *parent, const QString &text) = 0;
     virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
     virtual QString applicationFolder() const = 0;

@@ -1,6 +1,8 @@
 #include "editor/editorwindow.h"
 
 #include "bank/bank.h"
+#include "bank/bankio.h"
+#include "editor/columnmappingdialog.h"
 #include "editor/editorplatform.h"
 #include "editor/fielddelegate.h"
 #include "editor/questiontablemodel.h"
@@ -9,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -108,6 +111,9 @@ void EditorWindow::buildMenus()
     });
     file->addAction(QStringLiteral("&Open bank folder..."), QKeySequence::Open, this, &EditorWindow::chooseAndOpen);
     file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { save(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Import..."), this, &EditorWindow::importFile);
+    file->addAction(QStringLiteral("&Export to CSV..."), this, &EditorWindow::exportFile);
     file->addSeparator();
     file->addAction(QStringLiteral("&Play this bank"), QKeySequence(Qt::Key_F5), this, &EditorWindow::play);
     file->addSeparator();
@@ -231,6 +237,64 @@ void EditorWindow::play()
     const QString game = QDir(platform.applicationFolder()).filePath(QStringLiteral("quizhall"));
     if (!platform.startDetached(game, {QStringLiteral("--bank"), bank_folder}))
         platform.tell(this, QStringLiteral("Could not start %1.").arg(game));
+}
+
+std::optional<ImportResult> EditorWindow::importFrom(const QString &path)
+{
+    if (QFileInfo(path).suffix().toLower() != u"csv")
+        return BankImport::fromFile(path);
+    const BankIo::BytesRead read = BankIo::readBytes(path);
+    if (!read.ok()) {
+        ImportResult unread;
+        unread.error = read.error;
+        return unread;
+    }
+    const CsvTable table = CsvTable::read(read.bytes);
+    QList<ImportColumn> mapping = ImportColumns::recognise(table.rows.value(0));
+    if (!table.rows.isEmpty() && !ImportColumns::problems(mapping).isEmpty()) {
+        ColumnMappingDialog dialog(table.rows.first(), mapping, this);
+        if (!platform.mapColumns(dialog))
+            return std::nullopt;
+        mapping = dialog.mapping();
+    }
+    return BankImport::fromTable(table, mapping);
+}
+
+void EditorWindow::importFile()
+{
+    commitEditing();
+    const QString path = platform.chooseFileToOpen(this, QStringLiteral("Import questions"),
+                                                   QStringLiteral("Spreadsheets and trivia (*.csv *.json)"));
+    if (path.isEmpty())
+        return;
+    const std::optional<ImportResult> imported = importFrom(path);
+    if (!imported)
+        return;
+    const ImportResult &result = *imported;
+    if (!result.error.isEmpty()) {
+        platform.tell(this, result.error);
+        return;
+    }
+    if (result.imported > 0)
+        bank.append(result.bank, QStringLiteral("Import %1").arg(QFileInfo(path).fileName()));
+    QString text = result.summary(QStringLiteral("the bank")) + u'.';
+    for (const ImportProblem &problem : result.problems)
+        text += u'\n' + problem.text(QFileInfo(path).fileName());
+    platform.tell(this, text);
+}
+
+void EditorWindow::exportFile()
+{
+    commitEditing();
+    const QString path = platform.chooseFileToSave(this, QStringLiteral("Export the bank"),
+                                                   QStringLiteral("Spreadsheets (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const QString error = BankIo::writeAtomically(path, BankImport::toCsv(bank.bank()));
+    if (!error.isEmpty())
+        platform.tell(this, error);
+    else
+        statusBar()->showMessage(QStringLiteral("Exported the bank to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "bank/bankimport.h"
 #include "editor/bankdocument.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class EditorPlatform;
 class QDockWidget;
@@ -29,6 +31,10 @@ public:
     void newBank();
     bool save();
     void play();
+    // The questions of a CSV or Open Trivia Database file added to the bank
+    // as one step; what could not be imported is told.
+    void importFile();
+    void exportFile();
 
     BankDocument &document() { return bank; }
     QString folder() const { return bank_folder; }
@@ -45,6 +51,8 @@ protected:
 
 private:
     void buildMenus();
+    // none when the user cancels the choice of columns
+    std::optional<ImportResult> importFrom(const QString &path);
     void chooseAndOpen();
     bool maybeSave();
     void commitEditing();
