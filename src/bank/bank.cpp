@@ -89,7 +89,6 @@ QString openSource(const QDir &dir, int n, BankFile *file)
         return refusal(packed, questions.faults);
     questions.entries.removeIf([](const BankEntry &e) { return FieldText::allBlank(e.fields); });
     questions.name = source;
-    questions.kind = BankFile::Kind::Source;
     *file = SourceParser::parse(source, Packer::unpack(questions));
     return {};
 }
