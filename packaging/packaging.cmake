@@ -26,8 +26,9 @@ and take turns. Each player answers ten questions with four answers each,
 at one of three levels; the scoreboard keeps every player's right answers
 and percentage, and the best percentage wins.
 .
-The package also holds quizbank, which packs and checks question files
-written as plain text.")
+The package also holds quizhall-editor, which writes, checks and imports
+question banks, and quizbank, which packs and checks question files written
+as plain text.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see: the Qt plugins loaded at run time (the
 # platform, the SVG pictures) and the fonts the windows ask for.

@@ -2,7 +2,10 @@
 
 #include "bank/bankchecker.h"
 #include "bank/bankio.h"
+#include "bank/fieldtext.h"
+#include "bank/packedparser.h"
 #include "bank/packer.h"
+#include "bank/sourceparser.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +32,68 @@ QList<Fault> Bank::faults() const
 {
     return BankChecker::check(list());
 }
+
+Bank Bank::asSaved() const
+{
+    Bank saved;
+    for (int n = 0; n < FileCount; ++n) {
+        BankFile source = files[std::size_t(n)];
+        source.kind = BankFile::Kind::Source;
+        saved.files[std::size_t(n)] = SourceParser::parse(source.name, Packer::unpack(source));
+    }
+    return saved;
+}
+
+namespace {
+
+// The text as a saved source holds it: no byte order mark, LF line ends.
+QByteArray asWritten(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    bytes.replace("\r\n", "\n");
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes.append('\n');
+    return bytes;
+}
+
+QString refusal(const QString &path, const QList<Fault> &faults)
+{
+    QString text = QStringLiteral("%1 cannot be opened for editing:").arg(path);
+    for (const Fault &fault : faults)
+        text += u'\n' + fault.text();
+    return text;
+}
+
+// A file of the folder as the source it would be saved as, or the error why not.
+QString openSource(const QDir &dir, int n, BankFile *file)
+{
+    const QString source = dir.filePath(Bank::sourceName(n));
+    const QString packed = dir.filePath(Bank::packedName(n));
+    file->name = source;
+    if (QFileInfo::exists(source)) {
+        const BankIo::BytesRead read = BankIo::readBytes(source);
+        if (!read.ok())
+            return read.error;
+        *file = SourceParser::parse(source, read.bytes);
+        // what the parser could not hold as an entry would be lost on saving
+        return Packer::unpack(*file) == asWritten(read.bytes) ? QString() : refusal(source, file->faults);
+    }
+    if (!QFileInfo::exists(packed))
+        return {};
+    const BankIo::BytesRead read = BankIo::readBytes(packed);
+    if (!read.ok())
+        return read.error;
+    BankFile questions = PackedParser::parse(packed, read.bytes);
+    if (!questions.faults.isEmpty())
+        return refusal(packed, questions.faults);
+    questions.entries.removeIf([](const BankEntry &e) { return FieldText::allBlank(e.fields); });
+    questions.name = source;
+    *file = SourceParser::parse(source, Packer::unpack(questions));
+    return {};
+}
+
+} // namespace
 
 namespace BankFolder {
 
@@ -81,6 +146,37 @@ BankPacked pack(const Bank &bank, const QString &folder)
             result.errors.append(error);
     }
     return result;
+}
+
+BankOpened openForEditing(const QString &folder)
+{
+    BankOpened opened;
+    if (!QFileInfo(folder).isDir()) {
+        opened.errors.append(QStringLiteral("%1 is not a folder").arg(folder));
+        return opened;
+    }
+    const QDir dir(folder);
+    for (int n = 1; n <= Bank::FileCount; ++n) {
+        const QString error = openSource(dir, n, &opened.bank.files[std::size_t(n - 1)]);
+        if (!error.isEmpty())
+            opened.errors.append(error);
+    }
+    return opened;
+}
+
+BankSaved save(const Bank &bank, const QString &folder)
+{
+    const Bank sources = bank.asSaved();
+    BankSaved saved;
+    saved.errors = saveSources(sources, folder);
+    saved.faults = sources.faults();
+    if (!saved.errors.isEmpty() || !saved.faults.isEmpty())
+        return saved;
+    const BankPacked packed = pack(sources, folder);
+    saved.errors = packed.errors;
+    saved.faults = packed.faults;
+    saved.packed = packed.ok();
+    return saved;
 }
 
 } // namespace BankFolder

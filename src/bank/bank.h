@@ -25,6 +25,10 @@ struct Bank
     QList<BankFile> list() const { return {files.begin(), files.end()}; }
     // Every fault, with the questions of all five files compared.
     QList<Fault> faults() const;
+
+    // The five files as sources, as they read back from the bytes saveSources
+    // writes: their faults are those that quizbank check reports for them.
+    Bank asSaved() const;
 };
 
 struct BankOpened
@@ -43,6 +47,13 @@ struct BankPacked
     bool ok() const { return faults.isEmpty() && errors.isEmpty(); }
 };
 
+struct BankSaved
+{
+    QStringList errors;  // the files that could not be written
+    QList<Fault> faults; // of the saved sources; with one, no question file is written
+    bool packed = false; // the question files were written too
+};
+
 namespace BankFolder {
 
 // Each file from questN.tsv where the folder has it, else from questN.dat;
@@ -55,5 +66,16 @@ QStringList saveSources(const Bank &bank, const QString &folder);
 
 // Writes questN.dat from every file, but only from a bank without a fault.
 BankPacked pack(const Bank &bank, const QString &folder);
+
+// As open, for an editor: a file the folder lacks opens as an empty source,
+// and every file comes as the source the folder would hold, named by its
+// path; a question file's blank records are places still to fill. A file
+// that could not be saved back unchanged (a bad header, a row that is not a
+// question, bytes a source cannot hold) is refused, with its faults.
+BankOpened openForEditing(const QString &folder);
+
+// The sources written, then, when they have no fault and all were written,
+// the question files packed from them.
+BankSaved save(const Bank &bank, const QString &folder);
 
 } // namespace BankFolder

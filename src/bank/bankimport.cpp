@@ -130,6 +130,20 @@ std::optional<QString> keyOfRightAnswer(const QuestionRecord &fields, const QStr
 
 } // namespace
 
+QString ImportResult::summary(const QString &into) const
+{
+    QString text = QStringLiteral("%1 %2 imported into %3")
+                       .arg(imported)
+                       .arg(imported == 1 ? QStringLiteral("question") : QStringLiteral("questions"), into);
+    if (not_imported > 0)
+        text += QStringLiteral(", %1 not imported").arg(not_imported);
+    if (true_false_skipped > 0)
+        text += QStringLiteral(", %1 true/false %2 skipped")
+                    .arg(true_false_skipped)
+                    .arg(true_false_skipped == 1 ? QStringLiteral("question") : QStringLiteral("questions"));
+    return text;
+}
+
 namespace BankImport {
 
 ImportResult fromTable(const CsvTable &table, const QList<ImportColumn> &mapping)

@@ -24,6 +24,8 @@ struct ImportResult
     QString error;              // the file could not be read at all
 
     bool complete() const { return error.isEmpty() && problems.isEmpty(); }
+    // "3 questions imported into mybank, 1 not imported, 2 true/false questions skipped"
+    QString summary(const QString &into) const;
 };
 
 namespace BankImport {

@@ -62,6 +62,8 @@ void AssetsTest::picturesAreLinkedIn_data()
         {"small game icon", ":/icons/quizhall-16%1.png", {16, 16}, 16, true},
         {"entry icon", ":/icons/namefrm-32%1.png", {32, 32}, 256, true},
         {"options icon", ":/icons/options-32%1.png", {32, 32}, 16, true},
+        {"editor icon", ":/icons/editor-32%1.png", {32, 32}, 256, true},
+        {"small editor icon", ":/icons/editor-16%1.png", {16, 16}, 256, true},
     };
     // each at its designed size, and at twice that for screens scaled to 200 %
     for (const Picture &p : pictures) {

@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -29,6 +32,22 @@ QString tag(int n)
     return QStringLiteral("%1: ").arg(n);
 }
 
+QStringList questionsOf(const BankFile &file)
+{
+    QStringList questions;
+    for (const BankEntry &entry : file.entries)
+        questions.append(entry.fields.question);
+    return questions;
+}
+
+QStringList fixtureQuestions(const QString &tag)
+{
+    QStringList questions;
+    for (const QString &line : BankFixture::lines(tag).mid(1))
+        questions.append(line.split(u'\t')[1]);
+    return questions;
+}
+
 } // namespace
 
 // A bank as a folder of five files: opened, saved and packed as the editor and quizbank do.
@@ -43,6 +62,13 @@ private slots:
     void savedSourcesOpenAgain();
     void packsOnlyABankWithoutFaults();
     void readsOnlyRegularFiles();
+    void opensForEditingAsFound_data();
+    void opensForEditingAsFound();
+    void refusesWhatCannotBeSavedBack_data();
+    void refusesWhatCannotBeSavedBack();
+    void savesAndPacksACleanBank();
+    void savesButPacksNothingFromAFaultyBank();
+    void aFailedWriteLeavesTheFileAsItWas();
 
 private:
     QString path(const QString &name) const { return QDir(dir->path()).filePath(name); }
@@ -124,6 +150,180 @@ void BankFolderTest::readsOnlyRegularFiles()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const BankIo::FileRead read = BankIo::readBankFile(fifo);
     QCOMPARE(read.error, "cannot read " + fifo + ": it is a FIFO, not a regular file");
+}
+
+void BankFolderTest::opensForEditingAsFound_data()
+{
+    QTest::addColumn<QByteArray>("source");     // quest1.tsv, none when empty
+    QTest::addColumn<QByteArray>("packed");     // quest1.dat, none when empty
+    QTest::addColumn<QStringList>("questions"); // of quest1 as opened
+
+    const QByteArray source = BankFixture::source(BankFixture::lines(tag(1)));
+    const QByteArray crlf = BankFixture::source(BankFixture::lines(tag(1)), "\r\n");
+    const QByteArray other = BankFixture::packed(QStringLiteral("Other "));
+    const QStringList otherQuestions = fixtureQuestions(QStringLiteral("Other "));
+
+    QTest::newRow("source") << source << QByteArray() << fixtureQuestions(tag(1));
+    QTest::newRow("source with CR LF and a byte order mark")
+        << QByteArray("\xEF\xBB\xBF") + crlf << QByteArray() << fixtureQuestions(tag(1));
+    QTest::newRow("question file") << QByteArray() << other << otherQuestions;
+    QTest::newRow("the source before the question file") << source << other << fixtureQuestions(tag(1));
+    QTest::newRow("neither: an empty file") << QByteArray() << QByteArray() << QStringList();
+
+    // faults of what the rows say are the editor's to show, not a reason to refuse
+    QStringList lines = BankFixture::lines(tag(1));
+    lines[1].replace(QStringLiteral("Which café"), QString(90, u'x'));
+    QStringList withLong = fixtureQuestions(tag(1));
+    withLong[0] = lines[1].split(u'\t')[1];
+    QTest::newRow("source with a field too long") << BankFixture::source(lines) << QByteArray() << withLong;
+
+    // a question file with a blank place opens with that place to fill
+    QByteArray gap = other;
+    gap.replace(2 * 214, 214, QByteArray(214, ' '));
+    QStringList withGap = otherQuestions;
+    withGap.removeAt(2);
+    QTest::newRow("question file with a blank record") << QByteArray() << gap << withGap;
+}
+
+void BankFolderTest::opensForEditingAsFound()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, packed);
+    QFETCH(QStringList, questions);
+
+    QVERIFY(QFile::remove(path(Bank::sourceName(1))));
+    if (!source.isEmpty())
+        QVERIFY(write(path(Bank::sourceName(1)), source));
+    if (!packed.isEmpty())
+        QVERIFY(write(path(Bank::packedName(1)), packed));
+
+    const BankOpened opened = BankFolder::openForEditing(dir->path());
+    QCOMPARE(opened.errors, QStringList());
+    QCOMPARE(opened.bank.files[0].name, path(Bank::sourceName(1)));
+    QCOMPARE(opened.bank.files[0].kind, BankFile::Kind::Source);
+    QCOMPARE(questionsOf(opened.bank.files[0]), questions);
+    // quest5 is there only as a question file
+    QCOMPARE(opened.bank.files[4].name, path(Bank::sourceName(5)));
+    QCOMPARE(opened.bank.files[4].kind, BankFile::Kind::Source);
+    QCOMPARE(questionsOf(opened.bank.files[4]), fixtureQuestions(tag(5)));
+}
+
+void BankFolderTest::refusesWhatCannotBeSavedBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error"); // the part of the message that says why
+
+    QStringList lines = BankFixture::lines(tag(3));
+    QStringList header = lines;
+    header[0] = QStringLiteral("band\tquestion");
+    QTest::newRow("bad header") << "quest3.tsv" << BankFixture::source(header)
+                                << "quest3.tsv:1: bad header: expected the columns";
+    QStringList columns = lines;
+    columns.insert(5, QStringLiteral("beginner\tToo few?\ta"));
+    QTest::newRow("a row that is not a question")
+        << "quest3.tsv" << BankFixture::source(columns) << "quest3.tsv:6: wrong column count: 3 columns";
+    QStringList band = lines;
+    band[7].replace(QStringLiteral("beginner"), QStringLiteral("easy"));
+    QTest::newRow("a row of no band") << "quest3.tsv" << BankFixture::source(band)
+                                      << "quest3.tsv:8: unknown band \"easy\"";
+    QTest::newRow("bytes that are not UTF-8")
+        << "quest3.tsv" << BankFixture::source(lines).replace("First 4", "First \xFF") << "quest3.tsv:5: not valid UTF-8";
+    QTest::newRow("a blank line at the end") << "quest3.tsv" << BankFixture::source(lines) + "\n"
+                                             << "quest3.tsv:239: wrong column count: 1 column";
+    QTest::newRow("question file of a wrong size")
+        << "quest3.dat" << BankFixture::packed(tag(3)).left(100 * 214) << "quest3.dat: has 100 records";
+}
+
+void BankFolderTest::refusesWhatCannotBeSavedBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+
+    QVERIFY(QFile::remove(path(Bank::sourceName(3))));
+    QVERIFY(write(path(name), bytes));
+
+    const BankOpened opened = BankFolder::openForEditing(dir->path());
+    QCOMPARE(opened.errors.size(), 1);
+    QVERIFY2(opened.errors[0].startsWith(path(name) + QStringLiteral(" cannot be opened for editing:\n")),
+             qPrintable(opened.errors[0]));
+    QVERIFY2(opened.errors[0].contains(error), qPrintable(opened.errors[0]));
+}
+
+void BankFolderTest::savesAndPacksACleanBank()
+{
+    const BankOpened opened = BankFolder::openForEditing(dir->path());
+    QCOMPARE(opened.errors, QStringList());
+
+    QTemporaryDir to;
+    const BankSaved saved = BankFolder::save(opened.bank, to.path());
+    QCOMPARE(saved.errors, QStringList());
+    QVERIFY(saved.packed);
+    for (int n = 1; n <= Bank::FileCount; ++n) {
+        QCOMPARE(contents(to.filePath(Bank::sourceName(n))), BankFixture::source(BankFixture::lines(tag(n))));
+        QCOMPARE(contents(to.filePath(Bank::packedName(n))), BankFixture::packed(tag(n)));
+    }
+}
+
+void BankFolderTest::savesButPacksNothingFromAFaultyBank()
+{
+    // quest5 is there only as its question file
+    const QByteArray oldPacked("an older question file");
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY(write(path(Bank::packedName(n)), oldPacked));
+    Bank bank = BankFolder::openForEditing(dir->path()).bank;
+    // one repeated question across two files is a fault of the bank, not of either file
+    bank.files[3].entries[0].fields.question = bank.files[0].entries[5].fields.question;
+
+    const BankSaved saved = BankFolder::save(bank, dir->path());
+    QCOMPARE(saved.errors, QStringList());
+    QVERIFY(!saved.packed);
+    QCOMPARE(saved.faults.size(), 1);
+    QCOMPARE(saved.faults[0].text(),
+             path(Bank::sourceName(4)) + ":2: duplicate question: same as " + path(Bank::sourceName(1)) + ":7");
+    QVERIFY(contents(path(Bank::sourceName(4))).contains(bank.files[0].entries[5].fields.question.toUtf8()));
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(contents(path(Bank::packedName(n))), oldPacked);
+    QCOMPARE(contents(path(Bank::packedName(5))), BankFixture::packed(tag(5)));
+}
+
+// Under the file size limit the write fails part way; the old file must stay.
+// The bank is small, so a buffered write would fail only at the commit.
+void BankFolderTest::aFailedWriteLeavesTheFileAsItWas()
+{
+    QTemporaryDir empty;
+    const QByteArray old("band\tquestion\ta\tb\tc\td\tkey\treference\n");
+    QVERIFY(write(empty.filePath(Bank::sourceName(1)), old));
+    Bank bank = BankFolder::openForEditing(empty.path()).bank;
+    for (int i = 0; i < 20; ++i) {
+        QuestionRecord r;
+        r.question = QStringLiteral("Question %1?").arg(i);
+        bank.files[0].entries.append(BankEntry{Band::Beginner, i + 2, r});
+    }
+
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    });
+    rlimit small = before;
+    small.rlim_cur = 200;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    const BankSaved saved = BankFolder::save(bank, empty.path());
+    QCOMPARE(saved.errors.size(), 1);
+    QVERIFY2(saved.errors[0].startsWith(QStringLiteral("cannot write %1: ").arg(empty.filePath("quest1.tsv"))),
+             qPrintable(saved.errors[0]));
+    QVERIFY(!saved.packed);
+    QCOMPARE(contents(empty.filePath(Bank::sourceName(1))), old);
+    // the other sources, header only, fit; no question file and no half-written file is left
+    QStringList sources;
+    for (int n = 1; n <= Bank::FileCount; ++n)
+        sources.append(Bank::sourceName(n));
+    QCOMPARE(QDir(empty.path()).entryList(QDir::Files), sources);
 }
 
 QTEST_GUILESS_MAIN(BankFolderTest)

@@ -6,6 +6,7 @@
 # the package archive that this machine's apt uses.
 set -euo pipefail
 build=$1
+app_id=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 fail() { echo "$*"; exit 1; }
 [ "$(id -u)" -eq 0 ] || fail "debootstrap and chroot need root"
@@ -41,8 +42,9 @@ cp "$deb" "$root/tmp/quizhall.deb"
     DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -y -q --no-install-recommends /tmp/quizhall.deb
 } > "$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log"; fail "apt could not install the package"; }
 
-# the entry's own command, before its actions'
-exec_line=$(sed -n '0,/^Exec=/s/^Exec=//p' "$root"/usr/share/applications/*.desktop)
+# the game's entry (the editor has its own): its own command, before its actions'
+entry="$root/usr/share/applications/$app_id.desktop"
+exec_line=$(sed -n '0,/^Exec=/s/^Exec=//p' "$entry")
 chroot "$root" useradd --create-home player
 as_player() {
     chroot --userspec=player:player "$root" /bin/sh -c \
@@ -60,7 +62,7 @@ export root
 # the program's folder belongs to root: the game reads its qh.ini there ...
 bash "$here/start-game.sh" bash -c "as_player $exec_line"
 # the entry's action plays the family bank
-family_line=$(sed -n '/^\[Desktop Action family\]/,$ s/^Exec=//p' "$root"/usr/share/applications/*.desktop)
+family_line=$(sed -n '/^\[Desktop Action family\]/,$ s/^Exec=//p' "$entry")
 [ -n "$family_line" ] || fail "the desktop entry has no family action"
 bash "$here/start-game.sh" bash -c "as_player $family_line"
 # ... until the player has a file of their own, which it then reads

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix twice and checks what lands there:
 # the program's folder, the programs on the path, a valid desktop entry and
-# metainfo under the one application id, the icons, the man pages, and
+# metainfo under the one application id, the editor's entry under its own,
+# the icons, the man pages, and
 # settings that a second install leaves alone.
 set -euo pipefail
 build=$1
@@ -13,11 +14,13 @@ fail() { echo "$*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
 folder="$prefix/lib/quizhall"
-for f in quizhall quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
+for f in quizhall quizhall-editor quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
     [ -f "$folder/$f" ] || fail "missing: lib/quizhall/$f"
 done
-[ "$(readlink -f "$prefix/bin/quizhall")" = "$(readlink -f "$folder/quizhall")" ] \
-    || fail "bin/quizhall does not lead to the program's folder"
+for program in quizhall quizhall-editor; do
+    [ "$(readlink -f "$prefix/bin/$program")" = "$(readlink -f "$folder/$program")" ] \
+        || fail "bin/$program does not lead to the program's folder"
+done
 [ -x "$prefix/bin/quizbank" ] || fail "missing: bin/quizbank"
 [ ! -e "$prefix/games" ] || fail "an install for one user has no games folder"
 cmp -s "$defaults" "$folder/qh.ini" || fail "qh.ini is not as installed with the program"
@@ -37,19 +40,25 @@ family=$(sed -n 's/^Exec=quizhall --bank "\(.*\)"$/\1/p' "$desktop")
 for n in 1 2 3 4 5; do
     cmp -s "$build/app/family/quest$n.dat" "$family/quest$n.dat" || fail "the family bank's quest$n.dat is not installed"
 done
+editor_id="$app_id.Editor"
+editor_desktop="$share/applications/$editor_id.desktop"
+desktop-file-validate "$editor_desktop"
+grep -qx "Icon=$editor_id" "$editor_desktop" || fail "the editor's entry does not name the icon $editor_id"
 version=$("$prefix/bin/quizhall" --version)
 grep -q "<release version=\"${version#quizhall }\"" "$metainfo" \
     || fail "the metainfo has no release for $version"
 
 icons="$share/icons/hicolor"
-[ -f "$icons/scalable/apps/$app_id.svg" ] || fail "missing: the scalable icon"
-for size in 16 22 24 32 48 64 128 256; do
-    png="$icons/${size}x${size}/apps/$app_id.png"
-    file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" \
-        || fail "$png: $(file -b "$png")"
+for id in "$app_id" "$editor_id"; do
+    [ -f "$icons/scalable/apps/$id.svg" ] || fail "missing: the scalable icon $id"
+    for size in 16 22 24 32 48 64 128 256; do
+        png="$icons/${size}x${size}/apps/$id.png"
+        file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" \
+            || fail "$png: $(file -b "$png")"
+    done
 done
 
-for page in man6/quizhall.6.gz man1/quizbank.1.gz; do
+for page in man6/quizhall.6.gz man6/quizhall-editor.6.gz man1/quizbank.1.gz; do
     [ -f "$share/man/$page" ] || fail "missing: share/man/$page"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/$page" 2>&1 > /dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"

@@ -27,13 +27,16 @@ lintian --fail-on error,warning "$deb" > /dev/null 2>&1 || fail "lintian failed 
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-[ "$(readlink "$root/usr/games/quizhall")" = "../lib/quizhall/quizhall" ] \
-    || fail "/usr/games/quizhall does not lead to the program's folder"
-for f in quizhall quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
+for program in quizhall quizhall-editor; do
+    [ "$(readlink "$root/usr/games/$program")" = "../lib/quizhall/$program" ] \
+        || fail "/usr/games/$program does not lead to the program's folder"
+done
+for f in quizhall quizhall-editor quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
     [ -f "$root/usr/lib/quizhall/$f" ] || fail "missing: /usr/lib/quizhall/$f"
 done
 [ -x "$root/usr/games/quizbank" ] || fail "missing: /usr/games/quizbank"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+desktop-file-validate "$root/usr/share/applications/$app_id.Editor.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" > /dev/null \
     || appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -54,5 +57,6 @@ folder=${folder[0]}
 home="$work/player/home"
 as_player mkdir "$home"
 as_player "$folder/quizhall" --version | grep -q '^quizhall [0-9]' || fail "the unpacked game gives no version"
+[ -x "$folder/quizhall-editor" ] || fail "the archive has no editor beside the game"
 as_player env HOME="$home" bash "$here/start-game.sh" "$folder/quizhall"
 echo "packages as expected"

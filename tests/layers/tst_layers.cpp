@@ -19,6 +19,7 @@ const QHash<QString, QStringList> MayInclude{
     {QStringLiteral("sound"), {QStringLiteral("core")}},
     {QStringLiteral("windows"), {QStringLiteral("core"), QStringLiteral("sound")}},
     {QStringLiteral("app"), {QStringLiteral("core"), QStringLiteral("sound"), QStringLiteral("windows")}},
+    {QStringLiteral("editor"), {QStringLiteral("core"), QStringLiteral("bank")}},
 };
 
 struct Include

@@ -229,13 +229,7 @@ int import(const QString &inPath, const QString &outDir)
     if (!errors.isEmpty())
         return WrongUse;
 
-    out() << result.imported << (result.imported == 1 ? " question" : " questions") << " imported into " << outDir;
-    if (result.not_imported > 0)
-        out() << ", " << result.not_imported << " not imported";
-    if (result.true_false_skipped > 0)
-        out() << ", " << result.true_false_skipped << " true/false "
-              << (result.true_false_skipped == 1 ? "question" : "questions") << " skipped";
-    out() << '\n';
+    out() << result.summary(outDir) << '\n';
     return result.not_imported == 0 ? Done : Faulty;
 }
 

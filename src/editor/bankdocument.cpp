@@ -1,0 +1,183 @@
+#include "editor/bankdocument.h"
+
+#include "bank/fieldtext.h"
+#include "editor/editfieldcommand.h"
+#include "editor/rowscommand.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// The field a checker's message is about, by the field names it starts with;
+// a message about the whole row goes to the question.
+int columnOf(const QString &message)
+{
+    static const QRegularExpression sameAnswers(QStringLiteral("^answers [a-d] and ([a-d]) "));
+    const auto same = sameAnswers.match(message);
+    if (same.hasMatch())
+        return QuestionRecord::FirstChoiceIndex + (same.captured(1)[0].unicode() - u'a');
+    for (int i = 0; i < int(QuestionRecord::Fields.size()); ++i) {
+        if (message.startsWith(QString::fromLatin1(QuestionRecord::Fields[i].name) + u' '))
+            return i;
+    }
+    return QuestionRecord::QuestionIndex;
+}
+
+} // namespace
+
+BankDocument::BankDocument(QObject *parent)
+    : BankRows(parent)
+{
+    changed();
+}
+
+void BankDocument::reset(const Bank &bank)
+{
+    undo_stack.clear();
+    setBank(bank);
+}
+
+void BankDocument::editField(BankCell cell, const QString &text)
+{
+    if (questions(cell.level)[cell.row].text(cell.column) != text)
+        undo_stack.push(new EditFieldCommand(*this, cell, text));
+}
+
+void BankDocument::addQuestion(BankLevel level, int row)
+{
+    undo_stack.push(RowsCommand::insertion(QStringLiteral("Add question"), *this, level, row, {QuestionRecord{}}));
+}
+
+void BankDocument::duplicate(BankLevel level, QList<int> rows)
+{
+    if (rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    QList<QuestionRecord> copies;
+    for (const int row : rows)
+        copies.append(questions(level)[row]);
+    undo_stack.push(RowsCommand::insertion(QStringLiteral("Duplicate"), *this, level, rows.last() + 1, copies));
+}
+
+void BankDocument::remove(BankLevel level, QList<int> rows)
+{
+    if (!rows.isEmpty())
+        undo_stack.push(RowsCommand::removal(QStringLiteral("Delete"), *this, level, std::move(rows)));
+}
+
+void BankDocument::move(BankLevel from, QList<int> rows, BankLevel to, int at)
+{
+    if (!rows.isEmpty())
+        undo_stack.push(RowsCommand::move(QStringLiteral("Move"), *this, from, std::move(rows), to, at));
+}
+
+void BankDocument::append(const Bank &bank, const QString &text)
+{
+    undo_stack.beginMacro(text);
+    for (int f = 0; f < Bank::FileCount; ++f) {
+        for (const Band band : Bands::All) {
+            QList<QuestionRecord> records;
+            for (const BankEntry &entry : bank.files[std::size_t(f)].entries) {
+                if (entry.band == band)
+                    records.append(entry.fields);
+            }
+            const BankLevel level{f, band};
+            if (!records.isEmpty())
+                undo_stack.push(RowsCommand::insertion(text, *this, level, count(level), records));
+        }
+    }
+    undo_stack.endMacro();
+}
+
+QStringList BankDocument::cellFaults(BankCell cell) const
+{
+    return faults_by_cell.value(keyOf(cell));
+}
+
+std::optional<BankCell> BankDocument::find(const QString &text, BankCell after) const
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const int columns = int(QuestionRecord::Fields.size());
+    // every cell of the bank in order, starting just after the given one
+    QList<BankCell> order;
+    for (int f = 0; f < int(Bank::FileCount); ++f) {
+        for (const Band band : Bands::All) {
+            const BankLevel level{f, band};
+            for (int row = 0; row < count(level); ++row) {
+                for (int column = 0; column < columns; ++column)
+                    order.append(BankCell{level, row, column});
+            }
+        }
+    }
+    const auto start = std::find_if(order.cbegin(), order.cend(), [&](const BankCell &c) {
+        return c.level == after.level && c.row == after.row && c.column == after.column;
+    });
+    const qsizetype first = start == order.cend() ? 0 : (start - order.cbegin()) + 1;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const BankCell &cell = order[(first + i) % order.size()];
+        if (questions(cell.level)[cell.row].text(cell.column).contains(text, Qt::CaseInsensitive))
+            return cell;
+    }
+    return std::nullopt;
+}
+
+qint64 BankDocument::keyOf(BankCell cell)
+{
+    const qint64 level = cell.level.file * 3 + Bands::index(cell.level.band);
+    return (level * (qint64(1) << 32) + cell.row) * 8 + cell.column;
+}
+
+void BankDocument::changed()
+{
+    all_faults = bank().asSaved().faults();
+    fault_places.clear();
+    faults_by_cell.clear();
+
+    // the source line of a row back to its level and row
+    const auto cellAt = [&](int file, int line, int column) -> std::optional<BankCell> {
+        int index = line - 2;
+        for (const Band band : Bands::All) {
+            const int rows = count(BankLevel{file, band});
+            if (index < rows)
+                return BankCell{BankLevel{file, band}, index, column};
+            index -= rows;
+        }
+        return std::nullopt;
+    };
+
+    // the first place of each question, to show a repeated one at both places
+    QHash<QString, BankCell> firstOf;
+    for (int f = int(Bank::FileCount) - 1; f >= 0; --f) {
+        for (auto band = Bands::All.crbegin(); band != Bands::All.crend(); ++band) {
+            const BankLevel level{f, *band};
+            for (int row = count(level) - 1; row >= 0; --row) {
+                const QString &question = questions(level)[row].question;
+                if (!FieldText::isBlank(question))
+                    firstOf.insert(FieldText::comparable(question), BankCell{level, row, QuestionRecord::QuestionIndex});
+            }
+        }
+    }
+
+    for (const Fault &fault : all_faults) {
+        FaultPlace place;
+        for (int f = 0; f < int(Bank::FileCount); ++f) {
+            if (fault.file == Bank::sourceName(f + 1))
+                place.file = f;
+        }
+        if (place.file >= 0 && fault.line > 0)
+            place.cell = cellAt(place.file, fault.line, columnOf(fault.message));
+        if (place.cell) {
+            faults_by_cell[keyOf(*place.cell)].append(fault.message);
+            if (fault.message.startsWith(u"duplicate question")) {
+                const QuestionRecord &record = questions(place.cell->level)[place.cell->row];
+                const BankCell first = firstOf.value(FieldText::comparable(record.question));
+                faults_by_cell[keyOf(first)].append(QStringLiteral("question repeated at %1").arg(fault.place()));
+            }
+        }
+        fault_places.append(place);
+    }
+    emit faultsChanged();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "editor/bankrows.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QUndoStack>
+
+#include <optional>
+
+// The bank being edited: five files of three levels, its undo stack and its
+// faults, checked again after every change as quizbank check would check
+// the saved sources.
+class BankDocument : public BankRows
+{
+    Q_OBJECT
+
+public:
+    // Where a fault is: a cell, or only a file when it is the whole file's.
+    struct FaultPlace
+    {
+        int file = -1;
+        std::optional<BankCell> cell;
+    };
+
+    explicit BankDocument(QObject *parent = nullptr);
+
+    // Replaces the bank and forgets the undo history.
+    void reset(const Bank &bank);
+
+    QUndoStack *undoStack() { return &undo_stack; }
+
+    // Each one step of the undo history.
+    void editField(BankCell cell, const QString &text);
+    void addQuestion(BankLevel level, int row);
+    void duplicate(BankLevel level, QList<int> rows);
+    void remove(BankLevel level, QList<int> rows);
+    // to.file and to.band name the level; at is the row the first one lands on
+    void move(BankLevel from, QList<int> rows, BankLevel to, int at);
+    // Every question of the bank after those of its level.
+    void append(const Bank &bank, const QString &text);
+
+    const QList<Fault> &faults() const { return all_faults; }
+    FaultPlace placeOf(int faultIndex) const { return fault_places[faultIndex]; }
+    QStringList cellFaults(BankCell cell) const;
+
+    // The next field after the given one that holds text, case ignored; round the bank.
+    std::optional<BankCell> find(const QString &text, BankCell after) const;
+
+signals:
+    void faultsChanged();
+
+private:
+    void changed() override;
+    static qint64 keyOf(BankCell cell);
+
+    QUndoStack undo_stack;
+    QList<Fault> all_faults;
+    QList<FaultPlace> fault_places;
+    QHash<qint64, QStringList> faults_by_cell;
+};

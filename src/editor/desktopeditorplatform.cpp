@@ -1,0 +1,56 @@
+#include "editor/desktopeditorplatform.h"
+
+#include "editor/columnmappingdialog.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+
+EditorPlatform::Choice DesktopEditorPlatform::askToSave(QWidget *parent, const QString &text)
+{
+    const auto button = QMessageBox::question(parent, QCoreApplication::applicationName(), text,
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                              QMessageBox::Save);
+    if (button == QMessageBox::Save)
+        return Choice::Save;
+    return button == QMessageBox::Discard ? Choice::Discard : Choice::Cancel;
+}
+
+QString DesktopEditorPlatform::chooseFolder(QWidget *parent, const QString &title)
+{
+    return QFileDialog::getExistingDirectory(parent, title);
+}
+
+QString DesktopEditorPlatform::chooseFileToOpen(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, {}, filter);
+}
+
+QString DesktopEditorPlatform::chooseFileToSave(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, {}, filter);
+}
+
+bool DesktopEditorPlatform::mapColumns(ColumnMappingDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void DesktopEditorPlatform::tell(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    // file names and messages from files are not markup
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool DesktopEditorPlatform::startDetached(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+QString DesktopEditorPlatform::applicationFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}

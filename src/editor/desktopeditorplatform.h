@@ -1,0 +1,16 @@
+#pragma once
+
+#include "editor/editorplatform.h"
+
+class DesktopEditorPlatform : public EditorPlatform
+{
+public:
+    Choice askToSave(QWidget *parent, const QString &text) override;
+    QString chooseFolder(QWidget *parent, const QString &title) override;
+    QString chooseFileToOpen(QWidget *parent, const QString &title, const QString &filter) override;
+    QString chooseFileToSave(QWidget *parent, const QString &title, const QString &filter) override;
+    bool mapColumns(ColumnMappingDialog &dialog) override;
+    void tell(QWidget *parent, const QString &text) override;
+    bool startDetached(const QString &program, const QStringList &arguments) override;
+    QString applicationFolder() const override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ColumnMappingDialog;
+class QWidget;
+
+// What the editor asks of its surroundings, so that tests can answer the
+// prompts and see what would have been started.
+class EditorPlatform
+{
+public:
+    enum class Choice { Save, Discard, Cancel };
+
+    virtual ~EditorPlatform() = default;
+
+    // Save (the default), Discard or Cancel.
+    virtual Choice askToSave(QWidget *parent, const QString &text) = 0;
+    // Empty when the user cancels.
+    virtual QString chooseFolder(QWidget *parent, const QString &title) = 0;
+    // filter as QFileDialog takes it; empty when the user cancels
+    virtual QString chooseFileToOpen(QWidget *parent, const QString &title, const QString &filter) = 0;
+    virtual QString chooseFileToSave(QWidget *parent, const QString &title, const QString &filter) = 0;
+    // Shows the dialog; true when the user takes its mapping.
+    virtual bool mapColumns(ColumnMappingDialog &dialog) = 0;
+    virtual void tell(QWidget *parent, const QString &text) = 0;
+    virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
+    virtual QString applicationFolder() const = 0;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "bank/bankimport.h"
+#include "editor/bankdocument.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <optional>
+
+class EditorPlatform;
+class QDockWidget;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTableView;
+class QuestionTableModel;
+
+// The question editor: the five files as tabs, in each the three levels as
+// tabs of a table; the faults of the whole bank in a list below.
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit EditorWindow(EditorPlatform &platform, QWidget *parent = nullptr);
+    ~EditorWindow() override;
+
+    // Asks first when there are unsaved changes; tells what is wrong when it cannot.
+    bool openFolder(const QString &folder);
+    void newBank();
+    bool save();
+    void play();
+    // The questions of a CSV or Open Trivia Database file added to the bank
+    // as one step; what could not be imported is told.
+    void importFile();
+    void exportFile();
+
+    BankDocument &document() { return bank; }
+    QString folder() const { return bank_folder; }
+    QTableView *view(BankLevel level) const;
+    QListWidget *faultList() const { return fault_list; }
+    QLineEdit *findBox() const { return find_box; }
+    BankLevel currentLevel() const;
+    // Shows the cell, selects it and gives the table the focus.
+    void showCell(BankCell cell);
+    void showFault(int faultIndex);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    // none when the user cancels the choice of columns
+    std::optional<ImportResult> importFrom(const QString &path);
+    void chooseAndOpen();
+    bool maybeSave();
+    void commitEditing();
+    QList<int> selectedRows() const;
+    void selectRows(BankLevel level, int first, int count);
+    void addQuestion();
+    void duplicateRows();
+    void deleteRows();
+    void moveBy(int step);
+    void moveTo(BankLevel target);
+    void findNext();
+    void showFaults();
+    void showCounts();
+    void showTitle();
+
+    EditorPlatform &platform;
+    BankDocument bank;
+    QString bank_folder;
+    QTabWidget *file_tabs;
+    std::array<QTabWidget *, 5> level_tabs{};
+    std::array<std::array<QTableView *, 3>, 5> views{};
+    QDockWidget *fault_dock;
+    QListWidget *fault_list;
+    QLineEdit *find_box;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "editor/columnmappingdialog.h"
+#include "editor/editorplatform.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// Answers the editor's prompts from a script and records what it asked,
+// told and started.
+class ScriptedEditorPlatform : public EditorPlatform
+{
+public:
+    struct Started
+    {
+        QString program;
+        QStringList arguments;
+    };
+
+    Choice askToSave(QWidget *, const QString &text) override
+    {
+        prompts.append(text);
+        if (choices.isEmpty())
+            qFatal("unexpected prompt: %s", qPrintable(text));
+        return choices.takeFirst();
+    }
+    QString chooseFolder(QWidget *, const QString &) override
+    {
+        if (folders.isEmpty())
+            qFatal("unexpected choice of a folder");
+        return folders.takeFirst();
+    }
+    QString chooseFileToOpen(QWidget *, const QString &, const QString &) override { return nextFile(); }
+    QString chooseFileToSave(QWidget *, const QString &, const QString &) override { return nextFile(); }
+    // the test drives the real dialog, then answers for the user
+    bool mapColumns(ColumnMappingDialog &dialog) override
+    {
+        if (!columns)
+            qFatal("unexpected column mapping");
+        return columns(dialog);
+    }
+    void tell(QWidget *, const QString &text) override { told.append(text); }
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        started.append({program, arguments});
+        return true;
+    }
+    QString applicationFolder() const override { return QStringLiteral("program-folder"); }
+
+    QList<Choice> choices;
+    QStringList folders;
+    QStringList files;
+    std::function<bool(ColumnMappingDialog &)> columns;
+    QStringList prompts;
+    QStringList told;
+    QList<Started> started;
+
+private:
+    QString nextFile()
+    {
+        if (files.isEmpty())
+            qFatal("unexpected choice of a file");
+        return files.takeFirst();
+    }
+};

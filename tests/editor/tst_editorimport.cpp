@@ -1,0 +1,258 @@
+#include "editorfixture.h"
+#include "scriptededitorplatform.h"
+
+#include "bank/packer.h"
+#include "editor/columnmappingdialog.h"
+#include "editor/editorwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+bool put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList questionsOf(const BankDocument &document, BankLevel level)
+{
+    QStringList questions;
+    for (const QuestionRecord &record : document.questions(level))
+        questions.append(record.question + u'|' + record.key);
+    return questions;
+}
+
+// What the bank holds, level by level, as "file level: question|key".
+QStringList everyQuestion(const BankDocument &document)
+{
+    QStringList all;
+    for (int f = 0; f < Bank::FileCount; ++f) {
+        for (const Band band : Bands::All) {
+            for (const QString &q : questionsOf(document, BankLevel{f, band}))
+                all.append(QStringLiteral("%1 %2: %3").arg(f + 1).arg(Bands::name(band), q));
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+// File, Import and File, Export of the editor, driven through its menu.
+class EditorImportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void importsAsOneStep_data();
+    void importsAsOneStep();
+    void asksForTheColumnsOfAnUnknownHeader_data();
+    void asksForTheColumnsOfAnUnknownHeader();
+    void exportImportsBackUnchanged();
+
+private:
+    void trigger(const QString &text);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ScriptedEditorPlatform> platform;
+    std::unique_ptr<EditorWindow> window;
+};
+
+void EditorImportTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    platform = std::make_unique<ScriptedEditorPlatform>();
+    window = std::make_unique<EditorWindow>(*platform);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void EditorImportTest::cleanup()
+{
+    window.reset();
+    platform.reset();
+    dir.reset();
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());
+}
+
+void EditorImportTest::trigger(const QString &text)
+{
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no action %1").arg(text)));
+}
+
+void EditorImportTest::importsAsOneStep_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("questions"); // the whole bank after the import
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("CSV with a row too long")
+        << "rows.csv"
+        << QByteArray("Question;A;B;C;D;Key;Level;File\r\n"
+                      "\"Which \"\"city\"\"?\";Rome;Oslo;Lima;Bern;b;expert;2\r\n"
+                      "Too long?;" + QByteArray(31, 'x') + ";Two;Three;Four;a;easy;1\r\n"
+                      "Where?;Here;There;Nowhere;Else;d;beginner;1\r\n")
+        << QStringList{"1 beginner: Where?|d", "2 expert: Which \"city\"?|b"}
+        << "2 questions imported into the bank, 1 not imported.\n"
+           "rows.csv: row 3, column B (answer a): answer a is 31 characters long, the limit is 30";
+    QTest::newRow("Open Trivia Database with a true/false question")
+        << "trivia.json"
+        << QByteArray(R"({"response_code":0,"results":[
+            {"type":"boolean","difficulty":"easy","category":"Art","question":"True?",
+             "correct_answer":"True","incorrect_answers":["False"]},
+            {"type":"multiple","difficulty":"hard","category":"Art","question":"Who painted &quot;Sunflowers&quot;?",
+             "correct_answer":"Van Gogh","incorrect_answers":["Monet","Degas","Manet"]}]})")
+        << QStringList{"1 expert: Who painted \"Sunflowers\"?|"}
+        << "1 question imported into the bank, 1 true/false question skipped.";
+}
+
+void EditorImportTest::importsAsOneStep()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, told);
+
+    QVERIFY(put(dir->filePath(name), bytes));
+    platform->files = {dir->filePath(name)};
+    trigger(QStringLiteral("&Import..."));
+    QCOMPARE(platform->told, QStringList{told});
+
+    QStringList bank = everyQuestion(window->document());
+    // the key of a trivia question is drawn: only its place in a to d is known
+    if (name.endsWith(u".json")) {
+        QCOMPARE(bank.size(), 1);
+        QVERIFY2(QStringList({"a", "b", "c", "d"}).contains(bank[0].section(u'|', 1)), qPrintable(bank[0]));
+        bank[0] = bank[0].section(u'|', 0, 0) + u'|';
+    }
+    QCOMPARE(bank, questions);
+    QVERIFY(window->isWindowModified());
+
+    QCOMPARE(window->document().undoStack()->count(), 1);
+    window->document().undoStack()->undo();
+    QCOMPARE(everyQuestion(window->document()), QStringList());
+    window->document().undoStack()->redo();
+    QCOMPARE(everyQuestion(window->document()).size(), questions.size());
+}
+
+void EditorImportTest::asksForTheColumnsOfAnUnknownHeader_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("columns chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void EditorImportTest::asksForTheColumnsOfAnUnknownHeader()
+{
+    QFETCH(bool, accept);
+
+    const QString csv = dir->filePath(QStringLiteral("unknown.csv"));
+    QVERIFY(put(csv, "Frage,Eins,Zwei,Drei,Vier,Richtig,Notiz,Stufe\n"
+                     "Which river?,Nile,Rhine,Danube,Thames,Danube,Atlas 4,2\n"));
+    // the existing question stays before the imported one
+    window->document().addQuestion(BankLevel{0, Band::Intermediate}, 0);
+    window->document().editField(BankCell{BankLevel{0, Band::Intermediate}, 0, 0}, QStringLiteral("Mine?"));
+    const int steps = window->document().undoStack()->count();
+
+    QStringList shown;
+    bool okAtFirst = true;
+    QString problemsAtFirst;
+    platform->columns = [&](ColumnMappingDialog &dialog) {
+        dialog.show();
+        QPushButton *ok = dialog.buttons()->button(QDialogButtonBox::Ok);
+        okAtFirst = ok->isEnabled();
+        problemsAtFirst = dialog.problemLabel()->text();
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->buddy())
+                shown.append(label->text());
+        }
+        if (!accept) {
+            QTest::mouseClick(dialog.buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            return dialog.result() == QDialog::Accepted;
+        }
+        const QStringList chosen{"question", "answer a", "answer b", "answer c", "answer d", "right answer",
+                                 "reference", "level"};
+        for (int column = 0; column < int(chosen.size()); ++column) {
+            QComboBox *combo = dialog.choice(column);
+            combo->setFocus();
+            // with the arrow keys, from the first choice, "not imported"
+            QTest::keyClick(combo, Qt::Key_Home);
+            for (int i = 0; i < ColumnMappingDialog::choiceTexts().indexOf(chosen[column]); ++i)
+                QTest::keyClick(combo, Qt::Key_Down);
+            if (combo->currentText() != chosen[column])
+                return false;
+        }
+        if (!ok->isEnabled())
+            return false;
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return dialog.result() == QDialog::Accepted;
+    };
+    platform->files = {csv};
+    trigger(QStringLiteral("&Import..."));
+
+    QCOMPARE(shown, (QStringList{"A: Frage", "B: Eins", "C: Zwei", "D: Drei", "E: Vier", "F: Richtig", "G: Notiz",
+                                 "H: Stufe"}));
+    QVERIFY(!okAtFirst);
+    QVERIFY2(problemsAtFirst.contains(QStringLiteral("no column is question")), qPrintable(problemsAtFirst));
+    if (!accept) {
+        QCOMPARE(platform->told, QStringList());
+        QCOMPARE(window->document().undoStack()->count(), steps);
+        QCOMPARE(everyQuestion(window->document()), QStringList{"1 intermediate: Mine?|"});
+        return;
+    }
+    QCOMPARE(platform->told, QStringList{QStringLiteral("1 question imported into the bank.")});
+    QCOMPARE(everyQuestion(window->document()),
+             (QStringList{"1 intermediate: Mine?|", "1 intermediate: Which river?|c"}));
+    QCOMPARE(window->document().questions(BankLevel{0, Band::Intermediate})[1].reference, QStringLiteral("Atlas 4"));
+    QCOMPARE(window->document().undoStack()->count(), steps + 1);
+}
+
+void EditorImportTest::exportImportsBackUnchanged()
+{
+    QVERIFY(EditorFixture::write(*dir));
+    QVERIFY(window->openFolder(dir->path()));
+    const Bank before = window->document().bank();
+
+    const QString csv = dir->filePath(QStringLiteral("all.csv"));
+    platform->files = {csv};
+    trigger(QStringLiteral("&Export to CSV..."));
+    QCOMPARE(platform->told, QStringList());
+    QVERIFY(QFile::exists(csv));
+
+    trigger(QStringLiteral("&New bank"));
+    QCOMPARE(everyQuestion(window->document()), QStringList());
+    platform->files = {csv};
+    trigger(QStringLiteral("&Import..."));
+    QCOMPARE(platform->told, QStringList{QStringLiteral("1185 questions imported into the bank.")});
+    const Bank after = window->document().bank();
+    for (int f = 0; f < Bank::FileCount; ++f)
+        QCOMPARE(Packer::unpack(after.files[std::size_t(f)]), Packer::unpack(before.files[std::size_t(f)]));
+
+    platform->told.clear();
+    const QString nowhere = dir->filePath(QStringLiteral("missing/all.csv"));
+    platform->files = {nowhere};
+    trigger(QStringLiteral("&Export to CSV..."));
+    QCOMPARE(platform->told.size(), 1);
+    QVERIFY2(platform->told[0].startsWith(QStringLiteral("cannot write %1: ").arg(nowhere)),
+             qPrintable(platform->told[0]));
+}
+
+QTEST_MAIN(EditorImportTest)
+#include "tst_editorimport.moc"
