@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -26,22 +27,53 @@ void idleFor(int ms)
     waiting.exec();
 }
 
-// Context switches of all the threads of this process: each time one of
-// them went to sleep or was put aside.
-qint64 contextSwitches()
+// How often each thread of this process went to sleep of its own accord,
+// by thread: once for each time it was woken. Being put aside for another
+// program (a busy machine) is not counted; that is no wake-up.
+QMap<QString, qint64> sleepsByThread()
 {
-    qint64 total = 0;
+    QMap<QString, qint64> sleeps;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile status(tasks.filePath(task + QStringLiteral("/status")));
         if (!status.open(QIODevice::ReadOnly))
             continue;
+        QString name = task;
+        qint64 count = 0;
         for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches") || line.startsWith("nonvoluntary_ctxt_switches"))
-                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            if (line.startsWith("Name:"))
+                name = QString::fromUtf8(line.mid(5).trimmed()) + u' ' + task;
+            else if (line.startsWith("voluntary_ctxt_switches"))
+                count = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
+        sleeps.insert(name, count);
     }
-    return total;
+    return sleeps;
+}
+
+qint64 total(const QMap<QString, qint64> &sleeps)
+{
+    qint64 sum = 0;
+    for (const qint64 count : sleeps)
+        sum += count;
+    return sum;
+}
+
+qint64 contextSwitches()
+{
+    return total(sleepsByThread());
+}
+
+// "QThread 123: 4, main 100: 1", the threads that slept since before
+QString wakeUpsSince(const QMap<QString, qint64> &before)
+{
+    QStringList woken;
+    const QMap<QString, qint64> now = sleepsByThread();
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (const qint64 times = it.value() - before.value(it.key()); times > 0)
+            woken.append(QStringLiteral("%1: %2").arg(it.key()).arg(times));
+    }
+    return woken.join(QStringLiteral(", "));
 }
 
 // The streams open at the audio server, one line each.
@@ -134,11 +166,14 @@ void IdleCueTest::noWakeUpsWhileWaiting()
     }
     QVERIFY2(quiet, "the program did not come to rest after the last step");
 
-    const qint64 before = contextSwitches();
+    const QMap<QString, qint64> before = sleepsByThread();
     idleFor(IdleMs);
     // going to sleep once, and waking for the timer
-    const qint64 wakeUps = contextSwitches() - before;
-    QVERIFY2(wakeUps <= 2, qPrintable(QStringLiteral("woken %1 times in %2 ms").arg(wakeUps).arg(IdleMs)));
+    const qint64 wakeUps = contextSwitches() - total(before);
+    QVERIFY2(wakeUps <= 2, qPrintable(QStringLiteral("woken %1 times in %2 ms (%3)")
+                                          .arg(wakeUps)
+                                          .arg(IdleMs)
+                                          .arg(wakeUpsSince(before))));
 }
 
 int main(int argc, char *argv[])
