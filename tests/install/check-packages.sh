@@ -29,7 +29,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 [ "$(readlink "$root/usr/games/quizhall")" = "../lib/quizhall/quizhall" ] \
     || fail "/usr/games/quizhall does not lead to the program's folder"
-for f in quizhall quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
+for f in quizhall modules/quizhall-sound.so quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
     [ -f "$root/usr/lib/quizhall/$f" ] || fail "missing: /usr/lib/quizhall/$f"
 done
 [ -x "$root/usr/games/quizbank" ] || fail "missing: /usr/games/quizbank"
