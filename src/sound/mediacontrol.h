@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QObject>
 #include <QString>
 
-class QAudioSink;
+#include <memory>
+
+class CueOutput;
 
 // The game window's invisible media control. The game drives it only by
 // assigning texts: a device type, a file name and a command ("open",
@@ -26,6 +27,13 @@ public:
     QString fileName() const { return file_name; }
     bool isOpen() const { return is_open; }
 
+    // Where the sound module is loaded from: the program's folder unless
+    // set otherwise, as the tests do for the one the build made.
+    static void setModuleFolder(const QString &folder);
+    static QString moduleFolder();
+    // The module's file name, relative to that folder.
+    static QString moduleFileName();
+
 signals:
     // Every assignment, in order: "DeviceType", "FileName" or "Command" with its text.
     void assigned(const QString &member, const QString &value);
@@ -34,13 +42,10 @@ private:
     void open();
     void play();
     void close();
-    void stopOutput();
 
     QString device_type;
     QString file_name;
     bool is_open = false;
-    // The decoded samples of the open file.
-    QAudioFormat format;
-    QByteArray samples;
-    QAudioSink *output = nullptr;
+    // made at the first open; none if the module could not be loaded
+    std::unique_ptr<CueOutput> output;
 };

@@ -14,9 +14,12 @@ fail() { echo "$*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
 folder="$prefix/lib/quizhall"
-for f in quizhall quizhall-editor quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
+for f in quizhall quizhall-editor modules/quizhall-sound.so quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
     [ -f "$folder/$f" ] || fail "missing: lib/quizhall/$f"
 done
+# the multimedia libraries come with the sound module, at the first cue only
+readelf -d "$folder/quizhall" | grep -q 'NEEDED.*libQt6Multimedia' && fail "the program links the multimedia libraries"
+readelf -d "$folder/modules/quizhall-sound.so" | grep -q 'NEEDED.*libQt6Multimedia' || fail "the sound module lacks the multimedia libraries"
 for program in quizhall quizhall-editor; do
     [ "$(readlink -f "$prefix/bin/$program")" = "$(readlink -f "$folder/$program")" ] \
         || fail "bin/$program does not lead to the program's folder"

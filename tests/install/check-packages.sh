@@ -31,7 +31,7 @@ for program in quizhall quizhall-editor; do
     [ "$(readlink "$root/usr/games/$program")" = "../lib/quizhall/$program" ] \
         || fail "/usr/games/$program does not lead to the program's folder"
 done
-for f in quizhall quizhall-editor quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
+for f in quizhall quizhall-editor modules/quizhall-sound.so quest1.dat quest2.dat quest3.dat quest4.dat quest5.dat doorlock.wav qh.ini; do
     [ -f "$root/usr/lib/quizhall/$f" ] || fail "missing: /usr/lib/quizhall/$f"
 done
 [ -x "$root/usr/games/quizbank" ] || fail "missing: /usr/games/quizbank"

@@ -399,6 +399,7 @@ void SoundCueTest::commandsOverAGame()
 void SoundCueTest::shippedCueOpens()
 {
     // The door-lock sound the build makes must be one the media control can play.
+    MediaControl::setModuleFolder(QStringLiteral(QUIZHALL_APP_DIR));
     MediaControl control;
     control.setFileName(QStringLiteral(QUIZHALL_SHIPPED_CUE));
     control.setDeviceType(QStringLiteral("WaveAudio"));

@@ -1,5 +1,7 @@
 #include "gamedriver.h"
 
+#include "sound/mediacontrol.h"
+
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -9,6 +11,8 @@ GameDriver::GameDriver(int records)
     , platform(bank.folder())
     , program(std::make_unique<Program>(platform))
 {
+    // the sound module the build made, beside the program rather than the test
+    MediaControl::setModuleFolder(QStringLiteral(QUIZHALL_APP_DIR));
     program->start();
 }
 

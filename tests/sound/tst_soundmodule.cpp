@@ -1,0 +1,83 @@
+#include "gamedriver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "sound/mediacontrol.h"
+
+// The multimedia libraries come with the sound module, loaded at the first
+// cue: a game with the sound off never pays for them.
+namespace {
+
+bool multimediaLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read the process's mappings");
+    return maps.readAll().contains("libQt6Multimedia.so");
+}
+
+const MediaControl *soundControl(const GameDriver &game)
+{
+    return game.gameWindow()->findChild<MediaControl *>(QStringLiteral("sound"));
+}
+
+// A game with the shipped cue beside it, played to its second question.
+void playToSecondQuestion(GameDriver &game, const QByteArray &settings)
+{
+    QVERIFY(QFile::copy(QStringLiteral(QUIZHALL_SHIPPED_CUE), game.bank.path(QStringLiteral("doorlock.wav"))));
+    game.bank.writeSettings(settings);
+    game.startGame({"Ann", "Bob"});
+    game.answer(true);
+    game.clickNext();
+}
+
+} // namespace
+
+class SoundModuleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One process, in order: once loaded, the libraries stay.
+    void loadedAtTheFirstCueOnly();
+};
+
+void SoundModuleTest::loadedAtTheFirstCueOnly()
+{
+    QVERIFY(!multimediaLoaded());
+    {
+        GameDriver game;
+        playToSecondQuestion(game, "Sound = False\r\nLevel = 0\r\n");
+        QVERIFY(!soundControl(game)->isOpen());
+        QVERIFY(!multimediaLoaded());
+    }
+    {
+        // no module where it is looked for: the game goes on without a sound
+        GameDriver game;
+        const QTemporaryDir empty;
+        MediaControl::setModuleFolder(empty.path());
+        playToSecondQuestion(game, "Sound = True\r\nLevel = 0\r\n");
+        QVERIFY(!soundControl(game)->isOpen());
+        QVERIFY(!multimediaLoaded());
+        QCOMPARE(game.platform.failures, QStringList());
+        game.answer(true);
+        QVERIFY(game.nextButton()->isEnabled());
+    }
+    {
+        GameDriver game;
+        QVERIFY(QFile::copy(QStringLiteral(QUIZHALL_SHIPPED_CUE), game.bank.path(QStringLiteral("doorlock.wav"))));
+        game.bank.writeSettings("Sound = True\r\nLevel = 0\r\n");
+        game.startGame({"Ann", "Bob"});
+        // the first question comes without a cue
+        QVERIFY(!multimediaLoaded());
+        game.answer(true);
+        game.clickNext();
+        QVERIFY(soundControl(game)->isOpen());
+        QVERIFY(multimediaLoaded());
+    }
+}
+
+QTEST_MAIN(SoundModuleTest)
+#include "tst_soundmodule.moc"
