@@ -33,7 +33,7 @@ BankDocument::BankDocument(QObject *parent)
     changed();
 }
 
-void BankDocument::reset(const Bank &bank)
+void BankDocument::replaceBank(const Bank &bank)
 {
     undo_stack.clear();
     setBank(bank);

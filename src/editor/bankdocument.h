@@ -26,7 +26,7 @@ public:
     explicit BankDocument(QObject *parent = nullptr);
 
     // Replaces the bank and forgets the undo history.
-    void reset(const Bank &bank);
+    void replaceBank(const Bank &bank);
 
     QUndoStack *undoStack() { return &undo_stack; }
 

@@ -179,7 +179,7 @@ bool EditorWindow::openFolder(const QString &folder)
         platform.tell(this, opened.errors.join(u'\n'));
         return false;
     }
-    bank.reset(opened.bank);
+    bank.replaceBank(opened.bank);
     bank_folder = folder;
     showTitle();
     return true;
@@ -187,7 +187,7 @@ bool EditorWindow::openFolder(const QString &folder)
 
 void EditorWindow::newBank()
 {
-    bank.reset(Bank::empty());
+    bank.replaceBank(Bank::empty());
     bank_folder.clear();
     showTitle();
 }

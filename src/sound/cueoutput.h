@@ -14,11 +14,11 @@ public:
     // Decodes the whole file now, so that play only has to start the
     // output; false, and nothing open, for anything that is not a
     // playable wave file.
-    virtual bool open(const QString &fileName) = 0;
+    virtual bool openCue(const QString &fileName) = 0;
     // Plays the open file from its start, stopping any cue still playing.
-    virtual void play() = 0;
+    virtual void playCue() = 0;
     // Stops the output at once and forgets the file.
-    virtual void close() = 0;
+    virtual void closeCue() = 0;
 };
 
 // The module's one entry point: a new output, owned by the caller.

@@ -36,7 +36,7 @@ MediaControl::MediaControl(QObject *parent)
 
 MediaControl::~MediaControl()
 {
-    close();
+    closeCue();
 }
 
 void MediaControl::setModuleFolder(const QString &folder)
@@ -72,16 +72,16 @@ void MediaControl::setCommand(const QString &command)
     emit assigned(QStringLiteral("Command"), command);
     // command names are not case-sensitive
     if (command.compare(u"open", Qt::CaseInsensitive) == 0)
-        open();
+        openCue();
     else if (command.compare(u"play", Qt::CaseInsensitive) == 0)
-        play();
+        playCue();
     else if (command.compare(u"close", Qt::CaseInsensitive) == 0)
-        close();
+        closeCue();
 }
 
-void MediaControl::open()
+void MediaControl::openCue()
 {
-    close();
+    closeCue();
     if (device_type.compare(u"WaveAudio", Qt::CaseInsensitive) != 0)
         return;
     if (!output) {
@@ -90,19 +90,19 @@ void MediaControl::open()
             return;
         output.reset(entry());
     }
-    is_open = output->open(file_name);
+    is_open = output->openCue(file_name);
 }
 
-void MediaControl::play()
+void MediaControl::playCue()
 {
     if (is_open)
-        output->play();
+        output->playCue();
 }
 
-void MediaControl::close()
+void MediaControl::closeCue()
 {
     if (!is_open)
         return;
-    output->close();
+    output->closeCue();
     is_open = false;
 }

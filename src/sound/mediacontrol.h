@@ -39,9 +39,9 @@ signals:
     void assigned(const QString &member, const QString &value);
 
 private:
-    void open();
-    void play();
-    void close();
+    void openCue();
+    void playCue();
+    void closeCue();
 
     QString device_type;
     QString file_name;

@@ -13,11 +13,11 @@ namespace {
 class WaveCueOutput : public QObject, public CueOutput
 {
 public:
-    ~WaveCueOutput() override { close(); }
+    ~WaveCueOutput() override { closeCue(); }
 
-    bool open(const QString &fileName) override;
-    void play() override;
-    void close() override;
+    bool openCue(const QString &fileName) override;
+    void playCue() override;
+    void closeCue() override;
 
 private:
     void stopOutput();
@@ -28,9 +28,9 @@ private:
     QAudioSink *output = nullptr;
 };
 
-bool WaveCueOutput::open(const QString &fileName)
+bool WaveCueOutput::openCue(const QString &fileName)
 {
-    close();
+    closeCue();
     // anything but a regular file stays as silent as a missing one
     const RegularFile regular(fileName);
     QFile file;
@@ -50,7 +50,7 @@ bool WaveCueOutput::open(const QString &fileName)
     return true;
 }
 
-void WaveCueOutput::play()
+void WaveCueOutput::playCue()
 {
     if (samples.isEmpty())
         return;
@@ -80,7 +80,7 @@ void WaveCueOutput::play()
     });
 }
 
-void WaveCueOutput::close()
+void WaveCueOutput::closeCue()
 {
     stopOutput();
     samples.clear();

@@ -60,7 +60,7 @@ private:
 void QuestionTableModelTest::init()
 {
     document = std::make_unique<BankDocument>();
-    document->reset(EditorFixture::bank());
+    document->replaceBank(EditorFixture::bank());
     QCOMPARE(document->faults().size(), 0);
     for (const BankLevel level : {Beginner1, Expert1, Beginner2}) {
         models.push_back(std::make_unique<QuestionTableModel>(*document, level));
