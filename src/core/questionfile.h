@@ -7,8 +7,7 @@
 
 class RegularFile;
 
-// Reads one fixed-length record by number; the file is opened and closed
-// again for each read.
+// One fixed-length record read by number.
 struct RecordRead
 {
     QByteArray bytes; // QuestionRecord::Size bytes when error is empty
@@ -17,6 +16,7 @@ struct RecordRead
     bool ok() const { return error.isEmpty(); }
 };
 
+// Opens the file, reads the record and closes it again.
 RecordRead readQuestionRecord(const QString &path, int recordNumber);
 // The same from a file opened at path.
 RecordRead readQuestionRecord(const RegularFile &file, const QString &path, int recordNumber);
