@@ -11,8 +11,41 @@
 #include <QScreen>
 #include <QWidget>
 #include <QDateTime>
+#include <QEvent>
+#include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// Runs its work once, after the window's first paint.
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(QWidget &window, std::function<void()> work)
+        : QObject(&window)
+        , work(std::move(work))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            watched->removeEventFilter(this);
+            // queued behind the rest of this paint and its way to the screen
+            QTimer::singleShot(0, qApp, std::move(work));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work;
+};
+
+} // namespace
 
 Platform::Answer DesktopPlatform::askYesNo(const QString &text, const QString &title)
 {
@@ -54,7 +87,17 @@ std::optional<QMargins> DesktopPlatform::windowFrame(QWidget &window)
         return std::nullopt;
     // the offscreen platform offers the X11 interface too, without a connection
     if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
-        return X11FrameExtents::request(x11->connection(), std::uint32_t(window.winId()));
+    {
+        // The window manager frames windows of one kind alike and takes a
+        // few milliseconds to answer, so it is asked once for each kind.
+        const std::pair kind(int(window.windowFlags()), window.parentWidget() != nullptr);
+        if (const auto known = known_frames.find(kind); known != known_frames.end())
+            return known->second;
+        const QMargins frame = X11FrameExtents::request(x11->connection(), std::uint32_t(window.winId()));
+        if (!frame.isNull())
+            known_frames.emplace(kind, frame);
+        return frame;
+    }
     return toolkitFrame(window);
 }
 
@@ -84,4 +127,9 @@ double DesktopPlatform::timeOfDay() const
     }
     const qint64 local = ((now + utc_offset_msecs) % Day + Day) % Day;
     return double(local) / 1000.0;
+}
+
+void DesktopPlatform::afterFirstDrawn(QWidget &window, std::function<void()> work)
+{
+    new FirstPaintWatch(window, std::move(work));
 }

@@ -2,6 +2,9 @@
 
 #include "windows/platform.h"
 
+#include <map>
+#include <utility>
+
 // The real surroundings: message boxes, the primary screen and the window
 // manager's frames, the folder of the executable, the player's configuration
 // folder and the system clock.
@@ -17,6 +20,7 @@ public:
     QString ownSettingsFile() const override;
     QString questionFolder() const override;
     double timeOfDay() const override;
+    void afterFirstDrawn(QWidget &window, std::function<void()> work) override;
 
     // The failure status that main() returns; 0 until fail() is called.
     int exitStatus() const { return exit_status; }
@@ -27,6 +31,8 @@ public:
 private:
     int exit_status = 0;
     QString question_folder;
+    // by the window's flags and whether it has a parent
+    std::map<std::pair<int, bool>, QMargins> known_frames;
     // The local time's offset from UTC, looked up once an hour: a lookup
     // reads the time zone, and a game start reads the clock over a hundred times.
     mutable qint64 utc_offset_msecs = 0;

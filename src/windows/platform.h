@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -39,6 +40,9 @@ public:
     // The folder of the five question files: another bank's, or the application folder.
     virtual QString questionFolder() const = 0;
     virtual double timeOfDay() const = 0;
+    // Runs work once window has first been drawn, in the time the player
+    // takes to read it; never when the window goes before it is drawn.
+    virtual void afterFirstDrawn(QWidget &window, std::function<void()> work) = 0;
 
 protected:
     // The frame as the toolkit knows it once the window's platform window

@@ -16,8 +16,10 @@ Program::Program(Platform &host)
 
 void Program::start()
 {
-    if (entry.load())
-        entry.show();
+    if (!entry.load())
+        return;
+    entry.show();
+    host.afterFirstDrawn(*entry.widget(), [this] { game.prepare(); });
 }
 
 void Program::formUnloaded()

@@ -18,6 +18,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 const QString AnswerLetters[4] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
@@ -33,9 +35,22 @@ Quizhall::Quizhall(Platform &platform, namefrm &entry, Form &options)
 {
 }
 
+Quizhall::~Quizhall()
+{
+    delete prepared.window;
+}
+
+void Quizhall::prepare()
+{
+    if (isLoaded() || prepared.window)
+        return;
+    prepared = QuizhallControls::build();
+    prepared.drawAhead();
+}
+
 QWidget *Quizhall::createControls()
 {
-    controls = QuizhallControls::build();
+    controls = prepared.window ? std::exchange(prepared, {}) : QuizhallControls::build();
     for (int i = 0; i < 4; ++i)
         onSignal(controls.cmd_choice[i], &QPushButton::clicked, [this, i] { cmd_choice_Click(qint16(i)); });
     onSignal(controls.cmd_next, &QPushButton::clicked, [this] { cmd_next_Click(); });
@@ -328,7 +343,9 @@ void Quizhall::menu_settings_options_Click()
 
 void Quizhall::returnToPlayerEntry()
 {
-    if (entry_window.load())
+    if (entry_window.load()) {
         entry_window.show();
+        platform.afterFirstDrawn(*entry_window.widget(), [this] { prepare(); });
+    }
     unload();
 }

@@ -27,6 +27,12 @@ public:
     // failure has been reported and ends the program.
     bool write_config();
 
+    // Builds the controls of the next game window while the players type
+    // their names, and draws them unseen, so that Enter only fills them in.
+    void prepare();
+
+    ~Quizhall() override;
+
 protected:
     QWidget *createControls() override;
     bool Form_Load() override;
@@ -63,6 +69,7 @@ private:
     Form &options_dialog;
 
     QuizhallControls controls;
+    QuizhallControls prepared; // built ahead, never shown
     RandomSource random;
 
     qint16 level_offset = 0;

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -128,4 +130,33 @@ QuizhallControls QuizhallControls::build()
     c.window->setFixedSize(c.window->sizeHint().expandedTo(
         QSize(c.client->width(), c.client->height() + menus->sizeHint().height())));
     return c;
+}
+
+void QuizhallControls::drawAhead() const
+{
+    const qreal ratio = window->devicePixelRatioF();
+    QPixmap canvas(window->size() * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    // the window lays out its client area only once shown: drawn by itself,
+    // and the frames, hidden until a game shows them, each by itself too
+    client->render(&canvas);
+    for (QGroupBox *frame : frm_score) {
+        if (frame)
+            frame->render(&canvas);
+    }
+
+    // every printable character in each font, for the texts a game puts in
+    QString printable;
+    for (char16_t code = u' '; code < u'\x7f'; ++code)
+        printable.append(QChar(code));
+    QList<QFont> fonts;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!fonts.contains(control->font()))
+            fonts.append(control->font());
+    }
+    QPainter painter(&canvas);
+    for (const QFont &font : std::as_const(fonts)) {
+        painter.setFont(font);
+        painter.drawText(QPoint(0, canvas.height() / 2), printable);
+    }
 }

@@ -39,4 +39,9 @@ struct QuizhallControls
     QAction *menu_settings_options = nullptr;
 
     static QuizhallControls build();
+
+    // Draws the controls once, unseen, and every printable character in the
+    // fonts of the labels and frames: the fonts, their glyphs, the pictures
+    // at their size and the style's own are then ready for the first paint.
+    void drawAhead() const;
 };

@@ -62,6 +62,8 @@ private slots:
     void frameWithoutAnXServer();
     void ownSettingsFileFromEnvironment();
     void questionFolder();
+    void workAfterTheFirstPaint();
+    void noWorkForAWindowNeverDrawn();
 };
 
 void DesktopPlatformTest::answers_data()
@@ -182,6 +184,67 @@ void DesktopPlatformTest::frameWithoutAnXServer()
     const QRect inner = window.geometry();
     QCOMPARE(*frame, QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                               outer.bottom() - inner.bottom()));
+}
+
+void DesktopPlatformTest::workAfterTheFirstPaint()
+{
+    DesktopPlatform platform;
+    QWidget window;
+    window.resize(200, 100);
+    QStringList order;
+    // paints of the window itself, and of a child, before and after the work
+    struct PaintLog : QObject
+    {
+        QStringList &order;
+        PaintLog(QStringList &order, QObject *parent) : QObject(parent), order(order) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                order.append(watched->objectName());
+            return false;
+        }
+    };
+    auto *child = new QWidget(&window);
+    child->setObjectName(QStringLiteral("child"));
+    child->setGeometry(10, 10, 50, 50);
+    window.setObjectName(QStringLiteral("window"));
+    auto *log = new PaintLog(order, &window);
+    window.installEventFilter(log);
+    child->installEventFilter(log);
+
+    int runs = 0;
+    platform.afterFirstDrawn(window, [&] {
+        ++runs;
+        order.append(QStringLiteral("work"));
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0); // not before the window is drawn at all
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(runs, 1);
+    // the whole first paint, the child's part included, came before the work
+    QCOMPARE(order.mid(0, 3), QStringList({"window", "child", "work"}));
+
+    window.update();
+    QTRY_VERIFY(order.count(QStringLiteral("window")) == 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 1); // only once
+}
+
+void DesktopPlatformTest::noWorkForAWindowNeverDrawn()
+{
+    DesktopPlatform platform;
+    bool ran = false;
+    {
+        QWidget window;
+        platform.afterFirstDrawn(window, [&] { ran = true; });
+    }
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QCoreApplication::processEvents();
+    QVERIFY(!ran);
 }
 
 QTEST_MAIN(DesktopPlatformTest)

@@ -42,6 +42,15 @@ public:
     QString ownSettingsFile() const override { return own_settings_file; }
     QString questionFolder() const override { return question_folder.isEmpty() ? folder : question_folder; }
     double timeOfDay() const override { return clock; }
+    void afterFirstDrawn(QWidget &, std::function<void()> work) override { drawn_work.append(std::move(work)); }
+
+    // Runs the work the windows left for after a first paint, as the
+    // desktop would.
+    void runDrawnWork()
+    {
+        while (!drawn_work.isEmpty())
+            drawn_work.takeFirst()();
+    }
 
     QList<Answer> answers;
     QList<Prompt> prompts;
@@ -53,5 +62,6 @@ public:
     QString folder;
     QString own_settings_file; // none: the folder's file is the only one
     QString question_folder; // empty: the application folder
+    QList<std::function<void()>> drawn_work;
     double clock = 43200.25; // many seedings read the same clock, as on a real machine
 };

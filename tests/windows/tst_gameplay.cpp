@@ -1,7 +1,9 @@
 #include "gamedriver.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +43,7 @@ private slots:
     void endOfGame_data();
     void endOfGame();
     void yesAtTheEndStartsAgain();
+    void eachGameWindowBuiltAhead();
     void levelBands_data();
     void levelBands();
     void firstQuestionFromFirstFile();
@@ -322,6 +325,63 @@ void GamePlayTest::yesAtTheEndStartsAgain()
     QCOMPARE(game.gameLabel("lbl_score_1")->text(), QStringLiteral("0 out of 0"));
     QVERIFY(game.gameWindow()->findChild<QGroupBox *>("frm_score_2")->isVisible());
     QVERIFY(!game.gameWindow()->findChild<QGroupBox *>("frm_score_3")->isVisible());
+}
+
+namespace {
+
+// Game windows that exist but are not shown: the one built ahead.
+QList<QWidget *> unseenGameWindows()
+{
+    QList<QWidget *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Quizhall") && !window->isVisible())
+            found.append(window);
+    }
+    return found;
+}
+
+} // namespace
+
+// Each time the names are asked for, the next game window is built ahead,
+// once; work that comes after Enter builds nothing; none is left behind.
+void GamePlayTest::eachGameWindowBuiltAhead()
+{
+    {
+        GameDriver game;
+        QCOMPARE(game.platform.drawn_work.size(), 1);
+        game.platform.runDrawnWork();
+        QCOMPARE(unseenGameWindows().size(), 1);
+        QWidget *first = unseenGameWindows().constFirst();
+        game.startGame({"Ann"});
+        QCOMPARE(game.gameWindow(), first);
+        QVERIFY(unseenGameWindows().isEmpty());
+
+        for (int q = 0; q < 10; ++q) {
+            if (q > 0)
+                game.clickNext();
+            game.answer(true);
+        }
+        game.platform.answers = {Answer::Yes};
+        game.clickNext();
+        QCOMPARE(game.platform.drawn_work.size(), 1);
+        game.startGame({"Zoe", "Yan"}); // Enter came before the work
+        QPointer<QWidget> second = game.gameWindow();
+        QVERIFY(second != first);
+        game.platform.runDrawnWork();
+        QVERIFY(unseenGameWindows().isEmpty());
+        QCOMPARE(game.gameWindow(), second.data());
+        QCOMPARE(game.gameLabel("lbl_name")->text(), QStringLiteral("Current Player:  Zoe"));
+    }
+    GameDriver::settle();
+    QVERIFY(unseenGameWindows().isEmpty());
+
+    // built ahead, then the program ends from the entry window
+    {
+        GameDriver game;
+        game.platform.runDrawnWork();
+        QCOMPARE(unseenGameWindows().size(), 1);
+    }
+    QVERIFY(unseenGameWindows().isEmpty());
 }
 
 void GamePlayTest::levelBands_data()

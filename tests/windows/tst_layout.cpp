@@ -3,6 +3,7 @@
 #include "windows/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -30,6 +31,8 @@ private slots:
     void fontsResolve();
     void picturesMatchTheScale_data();
     void picturesMatchTheScale();
+    void gameWindowBuiltAheadLooksTheSame_data();
+    void gameWindowBuiltAheadLooksTheSame();
     void screenshots();
 
 private:
@@ -214,6 +217,39 @@ void LayoutTest::picturesMatchTheScale()
     const QPixmap shown = label->pixmap();
     QCOMPARE(shown.devicePixelRatio(), qreal(scale));
     QCOMPARE(shown.size(), designed * scale);
+}
+
+void LayoutTest::gameWindowBuiltAheadLooksTheSame_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("one player") << QStringList{"Ann"};
+    QTest::newRow("five players") << QStringList{"Ann", "Bob", "Cy", "Di", "Ed"};
+}
+
+// The game window built and drawn while the names are typed is the one that
+// Enter opens, and it looks exactly like one built on Enter.
+void LayoutTest::gameWindowBuiltAheadLooksTheSame()
+{
+    QFETCH(QStringList, names);
+    QImage builtOnEnter;
+    {
+        GameDriver game;
+        game.startGame(names);
+        builtOnEnter = game.gameWindow()->grab().toImage();
+    }
+
+    GameDriver game;
+    game.platform.runDrawnWork();
+    QWidget *builtAhead = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Quizhall"))
+            builtAhead = window;
+    }
+    QVERIFY(builtAhead);
+    QVERIFY(!builtAhead->isVisible());
+    game.startGame(names);
+    QCOMPARE(game.gameWindow(), builtAhead);
+    QCOMPARE(game.gameWindow()->grab().toImage(), builtOnEnter);
 }
 
 void LayoutTest::screenshots()
