@@ -20,6 +20,19 @@ QString paddedReference(int file, int record)
     return QStringLiteral("Ref %1-%2").arg(file).arg(record).leftJustified(13);
 }
 
+// Answers the ten questions of a one-player game right; the Next after the
+// last asks whether to start again, which is answered atTheEnd.
+void playOnePlayerGame(GameDriver &game, Answer atTheEnd)
+{
+    for (int q = 0; q < 10; ++q) {
+        if (q > 0)
+            game.clickNext();
+        game.answer(true);
+    }
+    game.platform.answers = {atTheEnd};
+    game.clickNext();
+}
+
 } // namespace
 
 class GamePlayTest : public QObject
@@ -307,13 +320,7 @@ void GamePlayTest::yesAtTheEndStartsAgain()
 {
     GameDriver game;
     game.startGame({"Ann"});
-    for (int q = 0; q < 10; ++q) {
-        if (q > 0)
-            game.clickNext();
-        game.answer(true);
-    }
-    game.platform.answers = {Answer::Yes};
-    game.clickNext();
+    playOnePlayerGame(game, Answer::Yes);
     QVERIFY(!game.program->gameWindow().isLoaded());
     QVERIFY(game.entryWindow()->isVisible());
     for (int i = 0; i < 5; ++i)
@@ -356,13 +363,7 @@ void GamePlayTest::eachGameWindowBuiltAhead()
         QCOMPARE(game.gameWindow(), first);
         QVERIFY(unseenGameWindows().isEmpty());
 
-        for (int q = 0; q < 10; ++q) {
-            if (q > 0)
-                game.clickNext();
-            game.answer(true);
-        }
-        game.platform.answers = {Answer::Yes};
-        game.clickNext();
+        playOnePlayerGame(game, Answer::Yes);
         QCOMPARE(game.platform.drawn_work.size(), 1);
         game.startGame({"Zoe", "Yan"}); // Enter came before the work
         QPointer<QWidget> second = game.gameWindow();
