@@ -5,6 +5,7 @@
 #include "windows/program.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <csignal>
 #include <cstdio>
@@ -32,6 +33,10 @@ int main(int argc, char *argv[])
     // a file size limit then fails the settings write with its cause instead
     // of ending the program half-way
     std::signal(SIGXFSZ, SIG_IGN);
+    // The toolkit converts and scales large pictures on pooled threads; an
+    // idle pooled thread would wake the program 30 s after its last job
+    // to end, so they wait for work without end instead.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
     DesktopPlatform platform;
     platform.setQuestionFolder(command.bank_folder);
