@@ -34,8 +34,10 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched == parent()) {
             watched->removeEventFilter(this);
-            // queued behind the rest of this paint and its way to the screen
-            QTimer::singleShot(0, qApp, std::move(work));
+            // queued behind the rest of this paint and its way to the screen;
+            // dropped should the window go first, and with it what the
+            // work was for
+            QTimer::singleShot(0, watched, std::move(work));
             deleteLater();
         }
         return false;

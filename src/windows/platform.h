@@ -41,7 +41,7 @@ public:
     virtual QString questionFolder() const = 0;
     virtual double timeOfDay() const = 0;
     // Runs work once window has first been drawn, in the time the player
-    // takes to read it; never when the window goes before it is drawn.
+    // takes to read it; never when the window goes before the work is done.
     virtual void afterFirstDrawn(QWidget &window, std::function<void()> work) = 0;
 
 protected:

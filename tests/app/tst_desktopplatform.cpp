@@ -63,7 +63,7 @@ private slots:
     void ownSettingsFileFromEnvironment();
     void questionFolder();
     void workAfterTheFirstPaint();
-    void noWorkForAWindowNeverDrawn();
+    void noWorkForAWindowGone();
 };
 
 void DesktopPlatformTest::answers_data()
@@ -232,7 +232,7 @@ void DesktopPlatformTest::workAfterTheFirstPaint()
     QCOMPARE(runs, 1); // only once
 }
 
-void DesktopPlatformTest::noWorkForAWindowNeverDrawn()
+void DesktopPlatformTest::noWorkForAWindowGone()
 {
     DesktopPlatform platform;
     bool ran = false;
@@ -243,6 +243,16 @@ void DesktopPlatformTest::noWorkForAWindowNeverDrawn()
     QWidget other;
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QCoreApplication::processEvents();
+    QVERIFY(!ran);
+
+    // drawn, but gone before the work's turn came
+    auto *drawn = new QWidget;
+    drawn->show();
+    QVERIFY(QTest::qWaitForWindowExposed(drawn));
+    platform.afterFirstDrawn(*drawn, [&] { ran = true; });
+    drawn->repaint();
+    delete drawn;
     QCoreApplication::processEvents();
     QVERIFY(!ran);
 }
