@@ -335,6 +335,10 @@ void Soak::step()
 
 void Soak::entryStep()
 {
+    // the next game window built ahead, as the desktop does once the names
+    // are asked for, or not, as when Enter comes first
+    if (dice.chance(0.5))
+        driver.platform.runDrawnWork();
     if (dice.chance(0.03))
         closeEntryWindow();
     else

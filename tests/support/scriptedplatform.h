@@ -3,6 +3,8 @@
 #include "windows/platform.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QSize>
 #include <QString>
 
@@ -42,14 +44,20 @@ public:
     QString ownSettingsFile() const override { return own_settings_file; }
     QString questionFolder() const override { return question_folder.isEmpty() ? folder : question_folder; }
     double timeOfDay() const override { return clock; }
-    void afterFirstDrawn(QWidget &, std::function<void()> work) override { drawn_work.append(std::move(work)); }
+    void afterFirstDrawn(QWidget &window, std::function<void()> work) override
+    {
+        drawn_work.append({&window, std::move(work)});
+    }
 
     // Runs the work the windows left for after a first paint, as the
-    // desktop would.
+    // desktop would: none for a window that has gone.
     void runDrawnWork()
     {
-        while (!drawn_work.isEmpty())
-            drawn_work.takeFirst()();
+        while (!drawn_work.isEmpty()) {
+            const auto [window, work] = drawn_work.takeFirst();
+            if (window)
+                work();
+        }
     }
 
     QList<Answer> answers;
@@ -62,6 +70,6 @@ public:
     QString folder;
     QString own_settings_file; // none: the folder's file is the only one
     QString question_folder; // empty: the application folder
-    QList<std::function<void()>> drawn_work;
+    QList<std::pair<QPointer<QWidget>, std::function<void()>>> drawn_work;
     double clock = 43200.25; // many seedings read the same clock, as on a real machine
 };
