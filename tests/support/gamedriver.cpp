@@ -93,3 +93,14 @@ QStringList GameDriver::visibleWindows()
     }
     return names;
 }
+
+QList<QWidget *> GameDriver::unseenGameWindows()
+{
+    QList<QWidget *> found;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == QLatin1String("Quizhall") && !window->isVisible())
+            found.append(window);
+    }
+    return found;
+}

@@ -53,4 +53,7 @@ public:
     // The object names of the top-level windows still visible: a test's
     // cleanup expects none.
     static QStringList visibleWindows();
+
+    // Game windows that exist but are not shown: the one built ahead.
+    static QList<QWidget *> unseenGameWindows();
 };

@@ -1,6 +1,5 @@
 #include "gamedriver.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QPointer>
@@ -334,21 +333,6 @@ void GamePlayTest::yesAtTheEndStartsAgain()
     QVERIFY(!game.gameWindow()->findChild<QGroupBox *>("frm_score_3")->isVisible());
 }
 
-namespace {
-
-// Game windows that exist but are not shown: the one built ahead.
-QList<QWidget *> unseenGameWindows()
-{
-    QList<QWidget *> found;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Quizhall") && !window->isVisible())
-            found.append(window);
-    }
-    return found;
-}
-
-} // namespace
-
 // Each time the names are asked for, the next game window is built ahead,
 // once; work that comes after Enter builds nothing; none is left behind.
 void GamePlayTest::eachGameWindowBuiltAhead()
@@ -357,11 +341,11 @@ void GamePlayTest::eachGameWindowBuiltAhead()
         GameDriver game;
         QCOMPARE(game.platform.drawn_work.size(), 1);
         game.platform.runDrawnWork();
-        QCOMPARE(unseenGameWindows().size(), 1);
-        QWidget *first = unseenGameWindows().constFirst();
+        QCOMPARE(GameDriver::unseenGameWindows().size(), 1);
+        QWidget *first = GameDriver::unseenGameWindows().constFirst();
         game.startGame({"Ann"});
         QCOMPARE(game.gameWindow(), first);
-        QVERIFY(unseenGameWindows().isEmpty());
+        QVERIFY(GameDriver::unseenGameWindows().isEmpty());
 
         playOnePlayerGame(game, Answer::Yes);
         QCOMPARE(game.platform.drawn_work.size(), 1);
@@ -369,20 +353,20 @@ void GamePlayTest::eachGameWindowBuiltAhead()
         QPointer<QWidget> second = game.gameWindow();
         QVERIFY(second != first);
         game.platform.runDrawnWork();
-        QVERIFY(unseenGameWindows().isEmpty());
+        QVERIFY(GameDriver::unseenGameWindows().isEmpty());
         QCOMPARE(game.gameWindow(), second.data());
         QCOMPARE(game.gameLabel("lbl_name")->text(), QStringLiteral("Current Player:  Zoe"));
     }
     GameDriver::settle();
-    QVERIFY(unseenGameWindows().isEmpty());
+    QVERIFY(GameDriver::unseenGameWindows().isEmpty());
 
     // built ahead, then the program ends from the entry window
     {
         GameDriver game;
         game.platform.runDrawnWork();
-        QCOMPARE(unseenGameWindows().size(), 1);
+        QCOMPARE(GameDriver::unseenGameWindows().size(), 1);
     }
-    QVERIFY(unseenGameWindows().isEmpty());
+    QVERIFY(GameDriver::unseenGameWindows().isEmpty());
 }
 
 void GamePlayTest::levelBands_data()

@@ -240,13 +240,9 @@ void LayoutTest::gameWindowBuiltAheadLooksTheSame()
 
     GameDriver game;
     game.platform.runDrawnWork();
-    QWidget *builtAhead = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Quizhall"))
-            builtAhead = window;
-    }
-    QVERIFY(builtAhead);
-    QVERIFY(!builtAhead->isVisible());
+    const QList<QWidget *> unseen = GameDriver::unseenGameWindows();
+    QCOMPARE(unseen.size(), 1);
+    QWidget *builtAhead = unseen.constFirst();
     game.startGame(names);
     QCOMPARE(game.gameWindow(), builtAhead);
     QCOMPARE(game.gameWindow()->grab().toImage(), builtOnEnter);
