@@ -1,4 +1,4 @@
-// What the tests include most, parsed once for all of them.
+// What the tests include most, QtTest among it, parsed once for all of them.
 #pragma once
 
 #include <QAccessible>
@@ -32,10 +32,12 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
