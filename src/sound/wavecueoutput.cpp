@@ -26,6 +26,7 @@ private:
     QAudioFormat format;
     QByteArray samples;
     QAudioSink *output = nullptr;
+    QIODevice *input = nullptr;
 };
 
 bool WaveCueOutput::openCue(const QString &fileName)
@@ -65,7 +66,7 @@ void WaveCueOutput::playCue()
     // starts without waiting for the output to ask for samples, and the
     // user-interface thread never has to feed it.
     output->setBufferSize(samples.size());
-    QIODevice *input = output->start();
+    input = output->start();
     for (qsizetype written = 0; input && written < samples.size();) {
         const qint64 chunk = input->write(samples.constData() + written, samples.size() - written);
         if (chunk <= 0)
@@ -90,6 +91,15 @@ void WaveCueOutput::stopOutput()
 {
     if (!output)
         return;
+    // The output drains itself as it closes. The audio server drops its
+    // answer when the stream, already empty, goes at once, and the audio
+    // thread would wake 30 s later to stop waiting for it; one frame of
+    // silence left to play keeps the answer coming.
+    if (input) {
+        const char silence = format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : 0;
+        input->write(QByteArray(format.bytesPerFrame(), silence));
+        input = nullptr;
+    }
     // drop what is buffered: the cue stops at once
     output->reset();
     output->stop();

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/syscall.h>
+
 namespace {
 
 constexpr int IdleMs = 4000;
@@ -84,6 +86,36 @@ QString openStreams()
     if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
         return QStringLiteral("pactl failed: ") + QString::fromLocal8Bit(pactl.readAllStandardError());
     return QString::fromLocal8Bit(pactl.readAllStandardOutput()).trimmed();
+}
+
+// The audio client's threads that wait with a time-out: something is still
+// pending there, and it wakes the program when the time is up, however long
+// that is.
+QStringList audioThreadsWaitingWithATimeOut()
+{
+    QStringList waiting;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        QFile call(tasks.filePath(task + QStringLiteral("/syscall")));
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "threaded-ml"
+            || !call.open(QIODevice::ReadOnly))
+            continue;
+        // "<number> <arguments in hex> ..." while blocked in a system call
+        const QList<QByteArray> fields = call.readAll().trimmed().split(' ');
+        bool isCall = false;
+        const long number = fields.value(0).toLong(&isCall);
+        if (!isCall || fields.size() < 4)
+            continue;
+        const qulonglong third = fields[3].toULongLong(nullptr, 0);
+#ifdef SYS_poll
+        if (number == SYS_poll && qint32(third) >= 0)
+            waiting.append(QStringLiteral("%1 in poll for %2 ms").arg(task).arg(qint32(third)));
+#endif
+        if (number == SYS_ppoll && third != 0)
+            waiting.append(QStringLiteral("%1 in ppoll with a time-out").arg(task));
+    }
+    return waiting;
 }
 
 } // namespace
@@ -165,6 +197,9 @@ void IdleCueTest::noWakeUpsWhileWaiting()
         quiet = contextSwitches() - before <= 2;
     }
     QVERIFY2(quiet, "the program did not come to rest after the last step");
+    // a wake-up further off than the wait below is seen coming
+    const QStringList pending = audioThreadsWaitingWithATimeOut();
+    QVERIFY2(pending.isEmpty(), qPrintable(pending.join(QStringLiteral(", "))));
 
     const QMap<QString, qint64> before = sleepsByThread();
     idleFor(IdleMs);
