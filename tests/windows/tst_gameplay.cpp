@@ -342,16 +342,18 @@ void GamePlayTest::eachGameWindowBuiltAhead()
         QCOMPARE(game.platform.drawn_work.size(), 1);
         game.platform.runDrawnWork();
         QCOMPARE(GameDriver::unseenGameWindows().size(), 1);
-        QWidget *first = GameDriver::unseenGameWindows().constFirst();
+        const QPointer<QWidget> first = GameDriver::unseenGameWindows().constFirst();
         game.startGame({"Ann"});
-        QCOMPARE(game.gameWindow(), first);
+        QCOMPARE(game.gameWindow(), first.data());
         QVERIFY(GameDriver::unseenGameWindows().isEmpty());
 
         playOnePlayerGame(game, Answer::Yes);
+        // gone with its game: an address alone could be the next window's
+        QTRY_VERIFY(first.isNull());
         QCOMPARE(game.platform.drawn_work.size(), 1);
         game.startGame({"Zoe", "Yan"}); // Enter came before the work
-        QPointer<QWidget> second = game.gameWindow();
-        QVERIFY(second != first);
+        const QPointer<QWidget> second = game.gameWindow();
+        QVERIFY(second);
         game.platform.runDrawnWork();
         QVERIFY(GameDriver::unseenGameWindows().isEmpty());
         QCOMPARE(game.gameWindow(), second.data());

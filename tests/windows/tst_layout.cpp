@@ -242,9 +242,10 @@ void LayoutTest::gameWindowBuiltAheadLooksTheSame()
     game.platform.runDrawnWork();
     const QList<QWidget *> unseen = GameDriver::unseenGameWindows();
     QCOMPARE(unseen.size(), 1);
-    QWidget *builtAhead = unseen.constFirst();
+    // a window built on Enter could take the address of one that went
+    const QPointer<QWidget> builtAhead = unseen.constFirst();
     game.startGame(names);
-    QCOMPARE(game.gameWindow(), builtAhead);
+    QCOMPARE(game.gameWindow(), builtAhead.data());
     QCOMPARE(game.gameWindow()->grab().toImage(), builtOnEnter);
 }
 
