@@ -2,6 +2,9 @@
 
 #include "windows/platform.h"
 
+#include <QAbstractEventDispatcher>
+#include <QPixmapCache>
+
 // The windows hold references to each other that are only used once the
 // program runs, so the order of construction does not matter.
 Program::Program(Platform &host)
@@ -12,6 +15,17 @@ Program::Program(Platform &host)
 {
     for (Form *form : std::initializer_list<Form *>{&entry, &game, &options})
         form->on_unloaded = [this] { formUnloaded(); };
+    // The toolkit ages its pixmap cache on a timer that wakes the program
+    // 30 s after a paint, and every 10 s after that while the cache shrinks.
+    // Emptied whenever the program is about to sleep, the cache stops the
+    // timer; the next paint draws its few pixmaps anew.
+    cache_release = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                     [] { QPixmapCache::clear(); });
+}
+
+Program::~Program()
+{
+    QObject::disconnect(cache_release);
 }
 
 void Program::start()

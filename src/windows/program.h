@@ -4,6 +4,8 @@
 #include "windows/namefrm.h"
 #include "windows/quizhall.h"
 
+#include <QMetaObject>
+
 class Platform;
 
 // The three windows of one run, each created once and each given the
@@ -12,6 +14,9 @@ class Program
 {
 public:
     explicit Program(Platform &host);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
 
     // Opens the player entry window.
     void start();
@@ -28,4 +33,5 @@ private:
     namefrm entry;
     Quizhall game;
     frm_options options;
+    QMetaObject::Connection cache_release;
 };

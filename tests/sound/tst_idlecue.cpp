@@ -10,7 +10,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,34 +92,59 @@ QString openStreams()
     return QString::fromLocal8Bit(pactl.readAllStandardOutput()).trimmed();
 }
 
-// The audio client's threads that wait with a time-out: something is still
-// pending there, and it wakes the program when the time is up, however long
-// that is.
+// How a thread of this process waits, when it waits with a time-out: then
+// something is pending there, and it wakes the program when the time is up,
+// however long that is. Empty when it waits without one, or runs.
+QString waitWithATimeOut(const QString &task)
+{
+    QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(task));
+    if (!call.open(QIODevice::ReadOnly))
+        return {};
+    // "<number> <arguments in hex> ..." while blocked in a system call
+    const QList<QByteArray> fields = call.readAll().trimmed().split(' ');
+    bool isCall = false;
+    const long number = fields.value(0).toLong(&isCall);
+    if (!isCall || fields.size() < 4)
+        return {};
+    const qulonglong third = fields[3].toULongLong(nullptr, 0);
+#ifdef SYS_poll
+    if (number == SYS_poll && qint32(third) >= 0)
+        return QStringLiteral("%1 in poll for %2 ms").arg(task).arg(qint32(third));
+#endif
+    if (number == SYS_ppoll && third != 0)
+        return QStringLiteral("%1 in ppoll with a time-out").arg(task);
+    return {};
+}
+
 QStringList audioThreadsWaitingWithATimeOut()
 {
     QStringList waiting;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile name(tasks.filePath(task + QStringLiteral("/comm")));
-        QFile call(tasks.filePath(task + QStringLiteral("/syscall")));
-        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "threaded-ml"
-            || !call.open(QIODevice::ReadOnly))
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "threaded-ml")
             continue;
-        // "<number> <arguments in hex> ..." while blocked in a system call
-        const QList<QByteArray> fields = call.readAll().trimmed().split(' ');
-        bool isCall = false;
-        const long number = fields.value(0).toLong(&isCall);
-        if (!isCall || fields.size() < 4)
-            continue;
-        const qulonglong third = fields[3].toULongLong(nullptr, 0);
-#ifdef SYS_poll
-        if (number == SYS_poll && qint32(third) >= 0)
-            waiting.append(QStringLiteral("%1 in poll for %2 ms").arg(task).arg(qint32(third)));
-#endif
-        if (number == SYS_ppoll && third != 0)
-            waiting.append(QStringLiteral("%1 in ppoll with a time-out").arg(task));
+        if (const QString wait = waitWithATimeOut(task); !wait.isEmpty())
+            waiting.append(wait);
     }
     return waiting;
+}
+
+// Runs the event loop until another thread, ms later, has seen how the main
+// thread sleeps and ends the wait: no timer of the test's own hides a timer
+// of the program's, such as one the toolkit keeps for its caches.
+QString mainThreadWaitWithATimeOut(int ms)
+{
+    QEventLoop waiting;
+    QString wait;
+    std::thread looker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        wait = waitWithATimeOut(QString::number(getpid()));
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec();
+    looker.join();
+    return wait;
 }
 
 } // namespace
@@ -200,6 +229,8 @@ void IdleCueTest::noWakeUpsWhileWaiting()
     // a wake-up further off than the wait below is seen coming
     const QStringList pending = audioThreadsWaitingWithATimeOut();
     QVERIFY2(pending.isEmpty(), qPrintable(pending.join(QStringLiteral(", "))));
+    const QString mainWait = mainThreadWaitWithATimeOut(QuietMs);
+    QVERIFY2(mainWait.isEmpty(), qPrintable(mainWait));
 
     const QMap<QString, qint64> before = sleepsByThread();
     idleFor(IdleMs);
