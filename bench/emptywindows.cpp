@@ -1,11 +1,13 @@
 // The floor of the window benchmarks: what Qt itself costs. One empty window
 // of the entry window's size; Enter replaces it with a second empty window of
-// the game window's size; Escape ends the program.
+// the game window's size; Escape ends the program. With --text each window
+// shows its title in a label: what a line of text costs Qt itself.
 //
-//   bench_emptywindows WIDTHxHEIGHT TITLE WIDTHxHEIGHT TITLE
+//   bench_emptywindows [--text] WIDTHxHEIGHT TITLE WIDTHxHEIGHT TITLE
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdio>
@@ -22,11 +24,13 @@ QSize parseSize(const QString &text)
 class EmptyWindow : public QWidget
 {
 public:
-    EmptyWindow(QSize size, const QString &title, std::function<void()> on_enter)
+    EmptyWindow(QSize size, const QString &title, bool text, std::function<void()> on_enter)
         : on_enter(std::move(on_enter))
     {
         setFixedSize(size);
         setWindowTitle(title);
+        if (text)
+            (new QLabel(title, this))->move(8, 8);
     }
 
 protected:
@@ -47,20 +51,21 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    const bool text = args.removeAll(QStringLiteral("--text")) > 0;
     const QSize firstSize = args.size() == 5 ? parseSize(args[1]) : QSize();
     const QSize secondSize = args.size() == 5 ? parseSize(args[3]) : QSize();
     if (firstSize.isEmpty() || secondSize.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_emptywindows WIDTHxHEIGHT TITLE WIDTHxHEIGHT TITLE\n");
+        std::fprintf(stderr, "usage: bench_emptywindows [--text] WIDTHxHEIGHT TITLE WIDTHxHEIGHT TITLE\n");
         return 2;
     }
 
     EmptyWindow *second = nullptr;
     EmptyWindow *first = nullptr;
-    first = new EmptyWindow(firstSize, args[2], [&] {
+    first = new EmptyWindow(firstSize, args[2], text, [&] {
         if (second)
             return;
-        second = new EmptyWindow(secondSize, args[4], {});
+        second = new EmptyWindow(secondSize, args[4], text, {});
         second->show();
         first->deleteLater();
     });
